@@ -1,0 +1,43 @@
+// Command-line parsing and the start parameters it yields.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CommandLine {
+public:
+    CommandLine(int argc, char** argv);
+
+    bool hasFlag(const std::string& name) const;
+    bool hasOption(const std::string& name) const;
+    std::string getOption(const std::string& name, const std::string& defaultValue) const;
+    const std::vector<std::string>& getArguments() const { return m_arguments; }
+
+    std::vector<std::string> m_flags;
+    std::unordered_map<std::string, std::string> m_options;
+    std::vector<std::string> m_arguments;
+};
+
+// The engine fields the entry point fills in from the command line before init.
+struct StartParams {
+    float mStartX = 1000.0f;
+    float mStartHour = -1.0f;
+    int mStartMoneyCents = 0;
+    bool mNewGame = false;
+    std::string mSaveFileOverride;
+    bool mNoSave = false;
+    bool mNoSplash = false;
+    bool mTestMode = false;
+    bool mDevMode = false;
+    int mStartLanguage = -1;
+};
+
+// `absoluteSaveFile` is the --savefile value already made absolute against the start directory.
+StartParams ReadStartParams(const CommandLine& cl, const std::string& absoluteSaveFile);
+
+// Parses "%d:%d" the C way: returns false unless at least the hour was read.
+bool ParseStartHour(const std::string& text, float& hourOut);
+
+extern const char* const USAGE_LINES[];
+extern const int USAGE_LINE_COUNT;

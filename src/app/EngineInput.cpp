@@ -1,0 +1,152 @@
+// Events in their fixed order: quit, mouse, start screen, help panel, developer keys, the key table.
+#include "KelvoraEngine.hpp"
+#include "Lang.hpp"
+
+namespace {
+
+bool IsMouseFromTouch(Uint32 which) { return which == SDL_TOUCH_MOUSEID; }
+
+const char* ZoomLabel(int level) {
+    switch (level) {
+    case 1: return Tr("1.5×", "1,5×");
+    case 2: return "2×";
+    default: return "1×";
+    }
+}
+
+} // namespace
+
+void KelvoraEngine::handleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        mQuit = true;
+    }
+    if (event.type == SDL_MOUSEMOTION && !IsMouseFromTouch(event.motion.which)) {
+        mMouseX = event.motion.x;
+        mMouseY = event.motion.y;
+        mMouseInside = true;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        mMouseInside = false;
+    }
+
+    bool pressLike =
+        event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
+    if (mSplashActive) {
+        if (pressLike) {
+            skipSplash();
+        }
+        return;
+    }
+
+    if (mHelpOpen && event.type != SDL_KEYUP) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_F1 || key == SDLK_ESCAPE) {
+                setHelpOpen(false);
+            } else if (key == SDLK_F2) {
+                setLanguage(CurrentLanguage() == LANG_DE ? LANG_EN : LANG_DE, true);
+            } else if (key == SDLK_F11) {
+                toggleFullscreen();
+            }
+        } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+            setHelpOpen(false);
+        }
+        return;
+    }
+
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        SDL_Keymod mods = static_cast<SDL_Keymod>(event.key.keysym.mod | SDL_GetModState());
+        if (event.key.keysym.sym == SDLK_d && (mods & KMOD_CTRL) && (mods & KMOD_SHIFT)) {
+            mDevMode = !mDevMode;
+            return;
+        }
+        if (mDevMode && !mHarbourOpen && handleDevKey(event.key.keysym.sym)) {
+            return;
+        }
+    }
+
+    // Developer mode's wheel and chart clicks come with the developer tools.
+
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        handleKeyDown(event.key);
+    }
+    if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_SPACE) {
+        onActionUp();
+    }
+}
+
+void KelvoraEngine::handleKeyDown(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode sym = key.keysym.sym;
+    if (sym == SDLK_ESCAPE) {
+        if (mHarbourOpen) {
+            setHarbourOpen(false);
+        } else {
+            mQuit = true;
+        }
+    }
+    if (sym == SDLK_h) {
+        onHarbourToggle();
+    }
+    if (mHarbourOpen) {
+        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
+            sellCatch();
+        }
+        const SDL_Keycode digits[4] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4};
+        const SDL_Keycode keypad[4] = {SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4};
+        for (int i = 0; i < 4; ++i) {
+            if (sym == digits[i] || sym == keypad[i]) {
+                buyEquipment(i);
+            }
+        }
+        if (sym == SDLK_5 || sym == SDLK_KP_5) {
+            buyLures();
+        }
+    }
+    if (sym == SDLK_r) {
+        onResetKey();
+    }
+    if (sym == SDLK_c) {
+        mCamFollowBait = !mCamFollowBait;
+        saveSettings();
+    }
+    if (sym == SDLK_F1) {
+        setHelpOpen(true);
+    }
+    if (sym == SDLK_i) {
+        mCatchListOpen = !mCatchListOpen;
+    }
+    if (sym == SDLK_F11) {
+        toggleFullscreen();
+    }
+    if (sym == SDLK_m) {
+        mShowMinimap = !mShowMinimap;
+        mHudRefreshMs = 0;
+        showMessage("%s", mShowMinimap ? Tr("Chart: on", "Seekarte: an") : Tr("Chart: off", "Seekarte: aus"));
+        saveSettings();
+    }
+    if (sym == SDLK_l) {
+        onLightToggle();
+    }
+    if (sym == SDLK_z) {
+        mZoomLevel = (mZoomLevel + 1) % 3;
+        showMessage("Zoom %s", ZoomLabel(mZoomLevel));
+        saveSettings();
+    }
+    if (sym == SDLK_f) {
+        onFootToggle();
+    }
+    if ((sym == SDLK_UP || sym == SDLK_w) && !mOnFoot && canEnterPortal()) {
+        startPortal();
+    }
+    if ((sym == SDLK_w || sym == SDLK_UP) && mOnFoot) {
+        mFootTapUp = true;
+    }
+    if ((sym == SDLK_s || sym == SDLK_DOWN) && mOnFoot) {
+        mFootTapDown = true;
+    }
+    if (sym == SDLK_F2) {
+        setLanguage(CurrentLanguage() == LANG_DE ? LANG_EN : LANG_DE, true);
+    }
+    if (sym == SDLK_SPACE) {
+        onActionDown();
+    }
+}

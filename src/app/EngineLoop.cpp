@@ -1,0 +1,113 @@
+// The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
+#include "Draw.hpp"
+#include "FrameTiming.hpp"
+#include "KelvoraEngine.hpp"
+
+#include <algorithm>
+
+void KelvoraEngine::run() {
+    mLastFrameTicks = SDL_GetTicks();
+    while (!mQuit) {
+        runOneFrame();
+    }
+    saveGame();
+}
+
+void KelvoraEngine::runOneFrame() {
+    Uint32 now = SDL_GetTicks();
+    int dtMs = ClampFrameStep(now, mLastFrameTicks);
+    mLastFrameTicks = now;
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+    }
+    updateTouchControls();
+    if (mTestMode) {
+        updateTestTour(dtMs);
+    }
+    update(dtMs);
+    render();
+
+    int sleepMs = FrameSleepMs(SDL_GetTicks() - now);
+    if (sleepMs > 0) {
+        SDL_Delay(static_cast<Uint32>(sleepMs));
+    }
+}
+
+void KelvoraEngine::update(int dtMs) {
+    const float dt = static_cast<float>(dtMs);
+    if (mSplashActive) {
+        mSplashMs += dt;
+        if (mSplashMs >= SPLASH_END_MS) {
+            mSplashActive = false;
+            if (mSplashTex) {
+                SDL_DestroyTexture(mSplashTex);
+                mSplashTex = nullptr;
+            }
+        }
+        return;
+    }
+    if (mHelpOpen) {
+        return;
+    }
+    if (mPortalMs > 0.0f) {
+        mPortalMs = std::max(0.0f, mPortalMs - dt);
+        // The world switch at 900 ms left comes with the second world.
+    }
+
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    bool shift = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    mFootRunning = mOnFoot && shift;
+    bool devPan = mDevMode && shift && !mOnFoot;
+    float throttle = 0.0f;
+    if (!devPan) {
+        bool left = keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT];
+        bool right = keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT];
+        throttle = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+    }
+    if (mHarbourOpen || mPortalMs > 0.0f) {
+        throttle = 0.0f;
+    }
+    (void)throttle; // steers the boat once it sails
+
+    if (mMessageMs > 0.0f) {
+        mMessageMs -= dt;
+    }
+    if (mResetArmedMs > 0.0f) {
+        mResetArmedMs -= dt;
+    }
+    mAutosaveMs -= dt;
+    if (mAutosaveMs <= 0.0f) {
+        saveGame();
+        mAutosaveMs = 30000.0f;
+    }
+    updateHud(dtMs);
+}
+
+void KelvoraEngine::render() {
+    if (!GlobalGameRenderer) {
+        return;
+    }
+    SDL_SetRenderDrawColor(GlobalGameRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(GlobalGameRenderer);
+    SetViewZoom(mZoom, mViewOX, mViewOY);
+
+    // Until the sky and the water are painted, a plain dusk backdrop stands in for them.
+    const float W = static_cast<float>(GlobalScreenWidth);
+    const float H = static_cast<float>(GlobalScreenHeight);
+    FillRectGradient(0, 0, W, H * 0.45f, Rgba(54, 92, 140, 255), Rgba(168, 190, 206, 255));
+    FillRectGradient(0, H * 0.45f, W, H * 0.55f, Rgba(32, 96, 120, 255), Rgba(6, 22, 36, 255));
+
+    ResetViewZoom();
+    renderHud();
+
+    if (mPortalMs > 0.0f) {
+        float t = mPortalMs > 900.0f ? (1800.0f - mPortalMs) / 900.0f : mPortalMs / 900.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        int alpha = static_cast<int>(255.0f * t * t * (3.0f - 2.0f * t));
+        FillRectGradient(0, 0, W, H, Rgba(4, 8, 14, alpha), Rgba(4, 8, 14, alpha));
+    }
+    renderSplash();
+    SDL_RenderPresent(GlobalGameRenderer);
+}

@@ -1,0 +1,15 @@
+// The key table of the help panel (F1). A row without texts is a heading.
+#pragma once
+
+#include "KelvoraEngine.hpp"
+
+struct HelpRow {
+    int mColumn;
+    const char* mKeyEn;
+    const char* mKeyDe;
+    const char* mTextEn;
+    const char* mTextDe;
+    bool isHeading() const { return mTextEn == nullptr; }
+};
+
+extern const HelpRow sHelpRows[HELP_ROW_COUNT];

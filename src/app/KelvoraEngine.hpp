@@ -1,0 +1,228 @@
+// The one object that owns the game: window and renderer, the simulation, every on-screen text
+// and the frame loop. Its methods live in several Engine*.cpp files, one per concern.
+#pragma once
+
+#include "Text.hpp"
+
+#include <SDL.h>
+#include <array>
+#include <string>
+#include <vector>
+
+constexpr int HELP_ROW_COUNT = 33;
+constexpr int CATCH_LIST_LINES = 14;
+constexpr int HARBOUR_LINE_COUNT = 24;
+constexpr int DEPTH_LABEL_COUNT = 13;
+constexpr int DEV_TEXT_COUNT = 4;
+
+class KelvoraEngine {
+public:
+    enum FootMode {
+        FOOT_GROUND = 0,
+        FOOT_STAIRS_UP = 1,
+        FOOT_STAIRS_DOWN = 2,
+        FOOT_PLATFORM = 3,
+        FOOT_INSIDE = 4,
+        FOOT_PALM = 5
+    };
+
+    KelvoraEngine() = default;
+    virtual ~KelvoraEngine();
+    virtual void run();
+
+    void init(int width, int height, const char* title);
+    void runOneFrame();
+    void close();
+    void update(int dtMs);
+    void render();
+
+    void refreshTexts();
+    void setLanguage(int lang, bool announce);
+    void skipSplash();
+    void renderSplash();
+
+    // Input
+    void handleEvent(const SDL_Event& event);
+    void handleKeyDown(const SDL_KeyboardEvent& key);
+
+    // HUD and panels
+    void showMessage(const char* format, ...) SDL_PRINTF_VARARG_FUNC(2);
+    void setHelpOpen(bool open);
+    void renderHud();
+    void renderHelpPanel();
+    void updateHud(int dtMs);
+    void updateCatchHud();
+
+    // Window
+    void toggleFullscreen();
+
+    // Actions that belong to systems still to come (each body says what will go there).
+    void onHarbourToggle();
+    void setHarbourOpen(bool open);
+    void sellCatch();
+    void buyEquipment(int kind);
+    void buyLures();
+    void updateHarbourPanel();
+    void onResetKey();
+    void onLightToggle();
+    void onFootToggle();
+    bool canEnterPortal() const;
+    void startPortal();
+    void updatePortalText();
+    void onActionDown();
+    void onActionUp();
+    bool handleDevKey(SDL_Keycode key);
+    void updateTouchControls();
+    void updateTestTour(int dtMs);
+    void resetGame();
+    void loadSettings();
+    void saveSettings();
+    void setupSaveGame();
+    void saveGame();
+
+    // --- Start parameters (from the command line) ---
+    float mStartX = 1000.0f;
+    float mStartHour = -1.0f;
+    int mStartMoneyCents = 0;
+    bool mNoSave = false;
+    bool mNewGame = false;
+    bool mNoSplash = false;
+    int mStartLanguage = -1;
+    std::string mSaveFileOverride;
+
+    // --- Developer mode and test tour ---
+    bool mDevMode = false;
+    bool mDevCamFree = false;
+    bool mDevFullBright = false;
+    float mDevCamX = 0.0f;
+    float mDevCamY = 0.0f;
+    bool mTestMode = false;
+    bool mTestPassed = false;
+    int mTestStep = -1;
+    int mTestStepMs = 0;
+    int mTestFrames = 0;
+    std::array<Text*, DEV_TEXT_COUNT> mHudDev{};
+    int mDevShownM = -99999;
+
+    // --- Frame loop ---
+    bool mQuit = false;
+    Uint32 mLastFrameTicks = 0;
+
+    // --- Simulation modules (by value) join here as they are built: world, water, boat, rod,
+    // fish, clock, light, engine sound, touch controls, net, equipment ---
+
+    // --- Light state ---
+    int mBoatLightMode = 0; // 0 automatic, 1 on, 2 off
+    bool mBoatLightOn = false;
+    float mDaylight = 1.0f;
+    float mTwilight = 0.0f;
+    float mLandLight = 1.0f;
+    float mLampY = -200.0f;
+
+    // --- Hold and money ---
+    int mMoneyCents = 0;
+    int mLures = 10;
+    bool mHarbourOpen = false;
+
+    // --- Worlds, parked boat, portal ---
+    float mParkedX = 590.0f;
+    int mParkedFacing = 1;
+    int mParkedWorld = 0;
+    float mPortalMs = 0.0f;
+    bool mPortalSwitched = false;
+    Text* mHudPortal = nullptr;
+
+    // --- On foot ---
+    bool mOnFoot = false;
+    float mFootX = 0.0f;
+    int mFootFacing = -1;
+    float mFootWalk = 0.0f;
+    bool mFootMoving = false;
+    FootMode mFootMode = FOOT_GROUND;
+    int mFootHut = -1;
+    int mFootPalm = -1;
+    int mFootArea = 0;
+    int mFootLevel = 0;
+    float mStairX0 = 0.0f, mStairY0 = 0.0f, mStairX1 = 0.0f, mStairY1 = 0.0f;
+    int mFootDoorKind = -1;
+    bool mFootTapUp = false;
+    bool mFootTapDown = false;
+    bool mFootRunning = false;
+    int mFootStepIndex = 0;
+    int mFootStairStep = -1;
+    float mFootT = 0.0f;
+    float mFootY = 0.0f;
+    bool mFootGotCoconut = false;
+    int mHutVisits = 0;
+    Text* mHudFootPrompt = nullptr;
+    int mShownFootPrompt = -1;
+
+    // --- Persistence ---
+    std::string mSavePath;
+    std::string mSettingsPath;
+    bool mSettingsLoaded = false;
+    float mAutosaveMs = 30000.0f;
+    bool mSaveErrorShown = false;
+    float mResetArmedMs = 0.0f;
+
+    // --- Start screen ---
+    SDL_Texture* mSplashTex = nullptr;
+    bool mSplashActive = false;
+    float mSplashMs = 0.0f;
+    Text* mSplashHint = nullptr;
+
+    // --- Camera and zoom ---
+    float mCamX = 0.0f;
+    float mCamY = 0.0f;
+    bool mCamFollowBait = true;
+    int mZoomLevel = 0;
+    float mZoom = 1.0f;
+    float mViewOX = 0.0f;
+    float mViewOY = 0.0f;
+
+    // --- Sea chart ---
+    bool mShowMinimap = true;
+    std::vector<float> mMiniDepth;
+
+    // --- HUD and panels ---
+    Text* mHudTitle = nullptr;
+    Text* mHudStatus = nullptr;
+    Text* mHudHelp = nullptr;
+    std::array<Text*, HELP_ROW_COUNT> mHelpKeys{};
+    std::array<Text*, HELP_ROW_COUNT> mHelpTexts{};
+    Text* mHelpFooter = nullptr;
+    bool mHelpOpen = false;
+    Text* mHudLine = nullptr;
+    std::array<Text*, 2> mHudCatch{};
+    std::array<Text*, 2> mHudCatchShadow{};
+    std::array<Text*, CATCH_LIST_LINES> mCatchList{};
+    bool mCatchListOpen = false;
+    Text* mHudBite = nullptr;
+    Text* mHoverLabel = nullptr;
+    std::string mHoverName;
+    Uint32 mHoverSinceMs = 0;
+    int mMouseX = 0;
+    int mMouseY = 0;
+    bool mMouseInside = false;
+    Text* mHudMessage = nullptr;
+    Text* mHudDrillLabel = nullptr;
+    Text* mHudBrake = nullptr;
+    Text* mHudClock = nullptr;
+    Text* mHallSign = nullptr;
+    std::array<Text*, HARBOUR_LINE_COUNT> mHarbourLines{};
+    int mShownClockMinute = -1;
+    float mMessageMs = 0.0f;
+    float mShownBrakeKg = -1.0f;
+    float mShownLineKg = 0.0f;
+    std::array<Text*, DEPTH_LABEL_COUNT> mDepthLabels{};
+    int mHudRefreshMs = 0;
+
+private:
+    void createTexts();
+    void destroyTexts();
+    void loadSplash();
+    bool mSdlStarted = false;
+};
+
+// Set by the entry point; nothing else uses it.
+extern KelvoraEngine* ase;

@@ -1,0 +1,204 @@
+#include "Draw.hpp"
+
+#include <cmath>
+
+int GlobalScreenWidth = 1280;
+int GlobalScreenHeight = 720;
+SDL_Window* GlobalGameWindow = nullptr;
+SDL_Renderer* GlobalGameRenderer = nullptr;
+
+namespace {
+
+float sViewZoom = 1.0f;
+float sViewOX = 0.0f;
+float sViewOY = 0.0f;
+bool sViewActive = false;
+unsigned long long sSubmittedTriangles = 0;
+
+// Scratch lists reused by the one-shot primitives so they do not allocate per call.
+std::vector<SDL_Vertex> sScratchVerts;
+std::vector<int> sScratchIndices;
+
+void Submit(std::vector<SDL_Vertex>& verts, const std::vector<int>& indices) {
+    if (indices.empty() || !GlobalGameRenderer) {
+        return;
+    }
+    ApplyViewToVertices(verts);
+    SDL_RenderGeometry(GlobalGameRenderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    sSubmittedTriangles += indices.size() / 3;
+}
+
+} // namespace
+
+void SetViewZoom(float zoom, float originX, float originY) {
+    sViewZoom = zoom;
+    sViewOX = originX;
+    sViewOY = originY;
+    sViewActive = zoom != 1.0f || originX != 0.0f || originY != 0.0f;
+}
+
+void ResetViewZoom() { SetViewZoom(1.0f, 0.0f, 0.0f); }
+bool ViewZoomActive() { return sViewActive; }
+float ViewZoom() { return sViewZoom; }
+
+Vec2 ViewApply(Vec2 p) {
+    if (!sViewActive) {
+        return p;
+    }
+    return {sViewZoom * (p.x - sViewOX), sViewZoom * (p.y - sViewOY)};
+}
+
+void ApplyViewToVertices(std::vector<SDL_Vertex>& verts) {
+    if (!sViewActive) {
+        return;
+    }
+    for (SDL_Vertex& v : verts) {
+        v.position.x = sViewZoom * (v.position.x - sViewOX);
+        v.position.y = sViewZoom * (v.position.y - sViewOY);
+    }
+}
+
+SDL_Color Rgba(int r, int g, int b, int a) {
+    return SDL_Color{static_cast<Uint8>(r & 0xFF), static_cast<Uint8>(g & 0xFF), static_cast<Uint8>(b & 0xFF),
+                     static_cast<Uint8>(a & 0xFF)};
+}
+
+SDL_Color MixColor(SDL_Color a, SDL_Color b, float t) {
+    if (t < 0.0f) {
+        t = 0.0f;
+    } else if (t > 1.0f) {
+        t = 1.0f;
+    }
+    auto mix = [t](Uint8 from, Uint8 to) {
+        int diff = static_cast<int>(to) - static_cast<int>(from);
+        return static_cast<Uint8>(static_cast<int>(static_cast<float>(from) + static_cast<float>(diff) * t));
+    };
+    return SDL_Color{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
+}
+
+SDL_Vertex MakeVertex(Vec2 p, SDL_Color c) {
+    SDL_Vertex v;
+    v.position = SDL_FPoint{p.x, p.y};
+    v.color = c;
+    v.tex_coord = SDL_FPoint{0.0f, 0.0f};
+    return v;
+}
+
+void FillConvexColored(const std::vector<Vec2>& pts, const std::vector<SDL_Color>& cols) {
+    size_t n = pts.size();
+    if (n < 3 || cols.size() != n) {
+        return;
+    }
+    sScratchVerts.clear();
+    sScratchIndices.clear();
+    for (size_t i = 0; i < n; ++i) {
+        sScratchVerts.push_back(MakeVertex(pts[i], cols[i]));
+    }
+    for (size_t i = 1; i + 1 < n; ++i) {
+        sScratchIndices.push_back(0);
+        sScratchIndices.push_back(static_cast<int>(i));
+        sScratchIndices.push_back(static_cast<int>(i + 1));
+    }
+    Submit(sScratchVerts, sScratchIndices);
+}
+
+void FillConvex(const std::vector<Vec2>& pts, SDL_Color c) {
+    static std::vector<SDL_Color> sColors;
+    sColors.assign(pts.size(), c);
+    FillConvexColored(pts, sColors);
+}
+
+void FillRectGradient(float x, float y, float w, float h, SDL_Color top, SDL_Color bottom) {
+    FillConvexColored({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, {top, top, bottom, bottom});
+}
+
+void DrawThickLine(Vec2 a, Vec2 b, float width, SDL_Color c) {
+    float dx = b.x - a.x;
+    float dy = b.y - a.y;
+    float len = std::sqrt(dx * dx + dy * dy);
+    if (len < 0.0001f) {
+        return;
+    }
+    float nx = -dy / len * width / 2.0f;
+    float ny = dx / len * width / 2.0f;
+    FillConvex({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, c);
+}
+
+void FillCircle(float cx, float cy, float r, SDL_Color c, int segments) {
+    if (segments < 3) {
+        return;
+    }
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        float theta = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
+        pts.push_back({cx + r * std::cos(theta), cy + r * std::sin(theta)});
+    }
+    FillConvex(pts, c);
+}
+
+void FillRadialGradient(float cx, float cy, float r, SDL_Color inner, SDL_Color outer, int segments) {
+    GeometryBatch batch;
+    batch.reserve(static_cast<size_t>(segments > 0 ? segments : 0));
+    for (int i = 0; i < segments; ++i) {
+        float t0 = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
+        float t1 = static_cast<float>(i + 1) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
+        batch.tri({cx, cy}, {cx + r * std::cos(t0), cy + r * std::sin(t0)},
+                  {cx + r * std::cos(t1), cy + r * std::sin(t1)}, inner, outer, outer);
+    }
+    batch.flush();
+}
+
+void GeometryBatch::tri(Vec2 a, Vec2 b, Vec2 c, SDL_Color ca, SDL_Color cb, SDL_Color cc) {
+    int base = static_cast<int>(mVerts.size());
+    mVerts.push_back(MakeVertex(a, ca));
+    mVerts.push_back(MakeVertex(b, cb));
+    mVerts.push_back(MakeVertex(c, cc));
+    mIndices.push_back(base);
+    mIndices.push_back(base + 1);
+    mIndices.push_back(base + 2);
+}
+
+void GeometryBatch::quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color ca, SDL_Color cb, SDL_Color cc,
+                         SDL_Color cd) {
+    int base = static_cast<int>(mVerts.size());
+    mVerts.push_back(MakeVertex(a, ca));
+    mVerts.push_back(MakeVertex(b, cb));
+    mVerts.push_back(MakeVertex(c, cc));
+    mVerts.push_back(MakeVertex(d, cd));
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int o : order) {
+        mIndices.push_back(base + o);
+    }
+}
+
+void GeometryBatch::flush() {
+    Submit(mVerts, mIndices);
+    mVerts.clear();
+    mIndices.clear();
+}
+
+void GeometryBatch::reserve(size_t triangles) {
+    mVerts.reserve(triangles * 3);
+    mIndices.reserve(triangles * 3);
+}
+
+float Hash1D(int i, unsigned seed) {
+    uint32_t h = static_cast<uint32_t>(i) * 374761393u + seed * 668265263u;
+    h ^= h >> 13;
+    h *= 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(static_cast<double>(h & 0xFFFFFFu) / 8388607.0 - 1.0);
+}
+
+float ValueNoise1D(float x, unsigned seed) {
+    float fl = std::floor(x);
+    int i = static_cast<int>(fl);
+    float f = x - fl;
+    float s = f * f * (3.0f - 2.0f * f);
+    return Hash1D(i, seed) * (1.0f - s) + Hash1D(i + 1, seed) * s;
+}
+
+unsigned long long SubmittedTriangles() { return sSubmittedTriangles; }
+void ResetSubmittedTriangles() { sSubmittedTriangles = 0; }

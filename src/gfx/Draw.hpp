@@ -1,0 +1,56 @@
+// Geometry toolkit: colours, filled primitives, triangle batches, the view zoom, 1-D hash and noise.
+#pragma once
+
+#include <SDL.h>
+#include <vector>
+
+// Process-wide screen and renderer, set by the engine (or a tool/test) before anything is drawn.
+extern int GlobalScreenWidth;
+extern int GlobalScreenHeight;
+extern SDL_Window* GlobalGameWindow;
+extern SDL_Renderer* GlobalGameRenderer;
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// View zoom: p' = zoom * (p - origin); active exactly when it is not the identity.
+void SetViewZoom(float zoom, float originX, float originY);
+void ResetViewZoom();
+bool ViewZoomActive();
+float ViewZoom();
+Vec2 ViewApply(Vec2 p);
+void ApplyViewToVertices(std::vector<SDL_Vertex>& verts);
+
+SDL_Color Rgba(int r, int g, int b, int a);
+SDL_Color MixColor(SDL_Color a, SDL_Color b, float t);
+SDL_Vertex MakeVertex(Vec2 p, SDL_Color c);
+
+void FillConvexColored(const std::vector<Vec2>& pts, const std::vector<SDL_Color>& cols);
+void FillConvex(const std::vector<Vec2>& pts, SDL_Color c);
+void FillRectGradient(float x, float y, float w, float h, SDL_Color top, SDL_Color bottom);
+void DrawThickLine(Vec2 a, Vec2 b, float width, SDL_Color c);
+void FillCircle(float cx, float cy, float r, SDL_Color c, int segments);
+void FillRadialGradient(float cx, float cy, float r, SDL_Color inner, SDL_Color outer, int segments);
+
+// Collects triangles and submits them in one geometry call on flush().
+class GeometryBatch {
+public:
+    void tri(Vec2 a, Vec2 b, Vec2 c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
+    void quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color ca, SDL_Color cb, SDL_Color cc, SDL_Color cd);
+    void flush();
+    void reserve(size_t triangles);
+    size_t triangleCount() const { return mIndices.size() / 3; }
+
+    std::vector<SDL_Vertex> mVerts;
+    std::vector<int> mIndices;
+};
+
+// Deterministic value in [-1, 1] from an integer and a seed; smooth noise between lattice points.
+float Hash1D(int i, unsigned seed);
+float ValueNoise1D(float x, unsigned seed);
+
+// Triangles handed to the renderer since the last reset; read by the frame benchmark.
+unsigned long long SubmittedTriangles();
+void ResetSubmittedTriangles();

@@ -1,0 +1,102 @@
+#include "WaterColor.hpp"
+
+#include "Islands.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct DepthColorKey {
+    float mDepthM;
+    SDL_Color mColor;
+};
+
+constexpr int sWaterKeyCount = 6;
+
+const DepthColorKey sWaterKeys[sWaterKeyCount] = {
+    {0.0f, {58, 132, 138, 255}},  {5.0f, {36, 102, 116, 255}}, {18.0f, {20, 66, 88, 255}},
+    {36.0f, {11, 38, 58, 255}},   {60.0f, {6, 20, 34, 255}},   {120.0f, {3, 9, 18, 255}},
+};
+
+const DepthColorKey sWaterKeysSouth[sWaterKeyCount] = {
+    {0.0f, {62, 116, 138, 255}},  {5.0f, {40, 90, 116, 255}}, {18.0f, {22, 58, 86, 255}},
+    {36.0f, {12, 34, 56, 255}},   {60.0f, {6, 18, 33, 255}},  {120.0f, {3, 8, 17, 255}},
+};
+
+float sWaterLight = 1.0f;
+
+Uint8 Channel(float v)
+{
+    v = std::min(255.0f, v);
+    return static_cast<Uint8>(static_cast<int>(v));
+}
+
+} // namespace
+
+void SetWaterLight(float daylight) { sWaterLight = std::clamp(daylight, 0.0f, 1.0f); }
+
+float WaterLight() { return sWaterLight; }
+
+SDL_Color WaterColorAtDepthDay(float depthM)
+{
+    const DepthColorKey* keys = CurrentWorld() == WORLD_SOUTH ? sWaterKeysSouth : sWaterKeys;
+    if (depthM <= keys[0].mDepthM) {
+        return keys[0].mColor;
+    }
+    for (int i = 1; i < sWaterKeyCount; ++i) {
+        if (keys[i].mDepthM >= depthM) {
+            float t = (depthM - keys[i - 1].mDepthM) / (keys[i].mDepthM - keys[i - 1].mDepthM);
+            return MixColor(keys[i - 1].mColor, keys[i].mColor, t);
+        }
+    }
+    return keys[sWaterKeyCount - 1].mColor;
+}
+
+SDL_Color WaterColorAtDepth(float depthM)
+{
+    float l = sWaterLight;
+    SDL_Color day = WaterColorAtDepthDay(depthM);
+    // At night the water darkens and shifts to blue, with a faint glow near the surface.
+    float glow = std::exp(-depthM / 14.0f) * (1.0f - l);
+    float k = 0.12f + 0.88f * l;
+    SDL_Color out;
+    out.r = Channel(3.0f * glow + day.r * k * (1.0f - 0.25f * (1.0f - l)));
+    out.g = Channel(7.0f * glow + day.g * k);
+    out.b = Channel(14.0f * glow + day.b * k * (1.0f + 0.3f * (1.0f - l)));
+    out.a = 255;
+    return out;
+}
+
+SDL_Color FoggedByDepth(SDL_Color c, float depthM)
+{
+    if (depthM <= 0.0f) {
+        return c;
+    }
+    return MixColor(c, WaterColorAtDepth(depthM), 0.25f + 0.7f * (1.0f - std::exp(-depthM / 16.0f)));
+}
+
+SDL_Color FoggedByDepthDay(SDL_Color c, float depthM)
+{
+    if (depthM <= 0.0f) {
+        return c;
+    }
+    return MixColor(c, WaterColorAtDepthDay(depthM), 0.15f + 0.5f * (1.0f - std::exp(-depthM / 22.0f)));
+}
+
+SDL_Color LitUnderwater(SDL_Color c, float depthM, float visibility)
+{
+    SDL_Color out = MixColor(WaterColorAtDepth(depthM), FoggedByDepthDay(c, depthM), visibility);
+    out.a = c.a;
+    return out;
+}
+
+int WaterColorKeyCount() { return sWaterKeyCount; }
+
+float WaterColorKeyDepth(int i)
+{
+    if (i < 0 || i >= sWaterKeyCount) {
+        return 0.0f;
+    }
+    return sWaterKeys[i].mDepthM;
+}
