@@ -96,8 +96,8 @@ Image ScaleImage(const Image& src, int w, int h) {
 }
 
 bool SavePng(const Image& img, const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.mPixels.data()), img.mW, img.mH,
-                                                        32, img.mW * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.mPixels.data()), img.mW,
+                                                        img.mH, 32, img.mW * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         LOG_ERROR("can't wrap image for %s: %s", path.c_str(), SDL_GetError());
         return false;
@@ -131,7 +131,8 @@ bool LoadPng(const std::string& path, Image& img) {
 }
 
 Canvas::Canvas(int w, int h) : mW(w), mH(h) {
-    mSurface = SDL_CreateRGBSurfaceWithFormat(0, w * SUPERSAMPLE, h * SUPERSAMPLE, 32, SDL_PIXELFORMAT_RGBA32);
+    mSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, w * SUPERSAMPLE, h * SUPERSAMPLE, 32, SDL_PIXELFORMAT_RGBA32);
     if (!mSurface) {
         LOG_ERROR("can't create a %dx%d canvas: %s", w, h, SDL_GetError());
         return;

@@ -31,7 +31,7 @@ bool LoadPng(const std::string& path, Image& img);
 // begun, GlobalGameRenderer points at it and the view zoom maps target pixels onto it, so
 // painters work in target pixels with the project's geometry toolkit.
 class Canvas {
-public:
+  public:
     static constexpr int SUPERSAMPLE = 4;
 
     Canvas(int w, int h);
@@ -53,7 +53,7 @@ public:
     SDL_Surface* surface() { return mSurface; }
     SDL_Renderer* renderer() { return mRenderer; }
 
-private:
+  private:
     int mW = 0;
     int mH = 0;
     SDL_Surface* mSurface = nullptr;
