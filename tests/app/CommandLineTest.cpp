@@ -33,7 +33,7 @@ StartParams Start(std::vector<std::string> list, const std::string& save = "") {
 } // namespace
 
 TEST(CommandLine, FlagsOptionsAndArguments) {
-    CommandLine cl = Parse({"--nosplash", "--dev", "word", "--new", "mygame", "-5", "--log", "a.txt", "--log",
+    CommandLine cl = Parse({"word", "--nosplash", "--dev", "--new", "mygame", "-5", "--log", "a.txt", "--log",
                             "b.txt", "--help"});
     EXPECT_TRUE(cl.hasFlag("nosplash"));
     EXPECT_TRUE(cl.hasFlag("dev"));
