@@ -4,14 +4,19 @@ namespace {
 unsigned sRandState = 1;
 }
 
-void GameSrand(unsigned seed) { sRandState = seed; }
+void GameSrand(unsigned seed) {
+    sRandState = seed;
+}
 
-int GameRand()
-{
+int GameRand() {
     sRandState = sRandState * 214013u + 2531011u;
     return static_cast<int>((sRandState >> 16) & 0x7FFFu);
 }
 
-float Frand() { return static_cast<float>(GameRand()) / 32767.0f; }
+float Frand() {
+    return static_cast<float>(GameRand()) / 32767.0f;
+}
 
-unsigned GameRandState() { return sRandState; }
+unsigned GameRandState() {
+    return sRandState;
+}

@@ -1,7 +1,6 @@
 #include "Hash.hpp"
 
-float Hash01(int i, unsigned seed)
-{
+float Hash01(int i, unsigned seed) {
     unsigned h = static_cast<unsigned>(i) * 374761393u + seed * 668265263u;
     h ^= h >> 13;
     h *= 1274126177u;

@@ -27,14 +27,19 @@ constexpr int ISLAND_COUNT_SOUTH = static_cast<int>(sizeof(sIslandsSouth) / size
 
 } // namespace
 
-int CurrentWorld() { return sWorld; }
+int CurrentWorld() {
+    return sWorld;
+}
 
-void SetCurrentWorld(int world) { sWorld = (world >= 0 && world < WORLD_COUNT) ? world : WORLD_HOME; }
+void SetCurrentWorld(int world) {
+    sWorld = (world >= 0 && world < WORLD_COUNT) ? world : WORLD_HOME;
+}
 
-unsigned WorldSeedFor(int world) { return world == WORLD_SOUTH ? WORLD_SEED_SOUTH : WORLD_SEED_HOME; }
+unsigned WorldSeedFor(int world) {
+    return world == WORLD_SOUTH ? WORLD_SEED_SOUTH : WORLD_SEED_HOME;
+}
 
-const IslandDef* GetIslands(int& count)
-{
+const IslandDef* GetIslands(int& count) {
     if (sWorld == WORLD_SOUTH) {
         count = ISLAND_COUNT_SOUTH;
         return sIslandsSouth;
@@ -43,20 +48,17 @@ const IslandDef* GetIslands(int& count)
     return sIslands;
 }
 
-float IslandCenterX(const IslandDef& isl, float screenW)
-{
+float IslandCenterX(const IslandDef& isl, float screenW) {
     float base = 10.0f * isl.mAnchorM - screenW / 2.0f;
     return isl.mArtParallax * base + screenW / 2.0f;
 }
 
-float IslandCameraX(const IslandDef& isl, float camX, float screenW)
-{
+float IslandCameraX(const IslandDef& isl, float camX, float screenW) {
     float base = 10.0f * isl.mAnchorM - screenW / 2.0f;
     return isl.mArtParallax * base + (camX - base) * isl.mParallax;
 }
 
-float BeachInfluence(float worldM)
-{
+float BeachInfluence(float worldM) {
     int count = 0;
     const IslandDef* islands = GetIslands(count);
     float best = 0.0f;
@@ -72,8 +74,7 @@ float BeachInfluence(float worldM)
     return best;
 }
 
-float IslandViewLift(float worldX)
-{
+float IslandViewLift(float worldX) {
     int count = 0;
     const IslandDef* islands = GetIslands(count);
     float best = 0.0f;

@@ -23,13 +23,13 @@ enum IslandKind {
 
 struct IslandDef {
     IslandKind mKind;
-    float mAnchorM;      // centre, metres from the west end
-    float mParallax;     // 1 = moves with the water, smaller = farther away
-    float mWidth;        // picture width, world units
-    float mHeight;       // height above the water, world units
-    float mShoalM;       // how far the seabed rises around it (0 = none)
-    unsigned mSeed;      // seed for drawn details
-    float mArtParallax;  // parallax used to place the art
+    float mAnchorM;     // centre, metres from the west end
+    float mParallax;    // 1 = moves with the water, smaller = farther away
+    float mWidth;       // picture width, world units
+    float mHeight;      // height above the water, world units
+    float mShoalM;      // how far the seabed rises around it (0 = none)
+    unsigned mSeed;     // seed for drawn details
+    float mArtParallax; // parallax used to place the art
 };
 
 int CurrentWorld();

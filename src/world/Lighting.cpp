@@ -7,40 +7,39 @@
 
 namespace {
 
-float Visibility(float light)
-{
+float Visibility(float light) {
     if (light <= 0.0f) {
         return 0.0f;
     }
     return std::min(1.0f, std::pow(light, 0.6f));
 }
 
-Uint8 GradeChannel(float v)
-{
+Uint8 GradeChannel(float v) {
     v = std::clamp(v, 0.0f, 255.0f);
     return static_cast<Uint8>(static_cast<int>(v));
 }
 
 } // namespace
 
-void Lighting::begin(float daylight)
-{
+void Lighting::begin(float daylight) {
     mDaylight = daylight;
     mPoints.clear();
     mCones.clear();
 }
 
-void Lighting::addPoint(Vec2 pos, float radiusPx, float intensity) { mPoints.push_back({pos, radiusPx, intensity}); }
+void Lighting::addPoint(Vec2 pos, float radiusPx, float intensity) {
+    mPoints.push_back({pos, radiusPx, intensity});
+}
 
-void Lighting::addCone(Vec2 origin, Vec2 dir, float halfAngle, float rangePx, float intensity)
-{
+void Lighting::addCone(Vec2 origin, Vec2 dir, float halfAngle, float rangePx, float intensity) {
     mCones.push_back({origin, dir, std::cos(halfAngle), rangePx, intensity});
 }
 
-void Lighting::addLureLight(Vec2 lurePos) { addPoint(lurePos, LIGHT_LURE_RADIUS_PX, LIGHT_LURE_INTENSITY); }
+void Lighting::addLureLight(Vec2 lurePos) {
+    addPoint(lurePos, LIGHT_LURE_RADIUS_PX, LIGHT_LURE_INTENSITY);
+}
 
-void Lighting::addFloodlight(Vec2 keel)
-{
+void Lighting::addFloodlight(Vec2 keel) {
     Vec2 down;
     down.x = 0.0f;
     down.y = 1.0f;
@@ -50,14 +49,12 @@ void Lighting::addFloodlight(Vec2 keel)
     addPoint(glow, LIGHT_FLOOD_GLOW_RADIUS_PX, LIGHT_FLOOD_GLOW_INTENSITY);
 }
 
-float Lighting::ambientAt(float worldY) const
-{
+float Lighting::ambientAt(float worldY) const {
     float d = worldY > 0.0f ? worldY / 10.0f : 0.0f;
     return mDaylight * std::exp(-d / 38.0f) + (1.0f - mDaylight) * 0.07f * std::exp(-d / 14.0f);
 }
 
-float Lighting::at(Vec2 p) const
-{
+float Lighting::at(Vec2 p) const {
     if (mFullBright) {
         return 1.0f;
     }
@@ -89,10 +86,11 @@ float Lighting::at(Vec2 p) const
     return l;
 }
 
-float Lighting::visibilityAt(Vec2 p) const { return Visibility(at(p)); }
+float Lighting::visibilityAt(Vec2 p) const {
+    return Visibility(at(p));
+}
 
-float Lighting::ambientVisibilityAt(float worldY) const
-{
+float Lighting::ambientVisibilityAt(float worldY) const {
     if (mFullBright) {
         return 1.0f;
     }
@@ -101,10 +99,11 @@ float Lighting::ambientVisibilityAt(float worldY) const
 
 namespace Daylight {
 
-float LandLight(float daylight) { return 0.16f + 0.84f * daylight; }
+float LandLight(float daylight) {
+    return 0.16f + 0.84f * daylight;
+}
 
-SDL_Color LitLand(SDL_Color c, float landLight, float daylight, float twilight)
-{
+SDL_Color LitLand(SDL_Color c, float landLight, float daylight, float twilight) {
     float l = landLight;
     float night = 1.0f - daylight;
     SDL_Color out;
@@ -115,8 +114,7 @@ SDL_Color LitLand(SDL_Color c, float landLight, float daylight, float twilight)
     return out;
 }
 
-bool FloodlightOn(int mode, float daylight)
-{
+bool FloodlightOn(int mode, float daylight) {
     if (mode == FLOODLIGHT_ON) {
         return true;
     }
@@ -126,8 +124,7 @@ bool FloodlightOn(int mode, float daylight)
     return daylight < LIGHT_FLOOD_AUTO_DAYLIGHT;
 }
 
-int NextFloodlightMode(int mode)
-{
+int NextFloodlightMode(int mode) {
     int m = mode % FLOODLIGHT_MODE_COUNT;
     if (m < 0) {
         m += FLOODLIGHT_MODE_COUNT;
@@ -135,8 +132,7 @@ int NextFloodlightMode(int mode)
     return (m + 1) % FLOODLIGHT_MODE_COUNT;
 }
 
-const char* FloodlightModeMessage(int mode)
-{
+const char* FloodlightModeMessage(int mode) {
     switch (mode) {
     case FLOODLIGHT_ON:
         return Tr("Floodlight: on", "Scheinwerfer: an");

@@ -16,8 +16,8 @@ struct PointLight {
 
 struct ConeLight {
     Vec2 mOrigin;
-    Vec2 mDir;       // unit vector
-    float mCosHalf;  // cosine of the half opening angle
+    Vec2 mDir;      // unit vector
+    float mCosHalf; // cosine of the half opening angle
     float mRange;
     float mIntensity;
 };
@@ -25,7 +25,7 @@ struct ConeLight {
 // Lights the engine adds each frame.
 constexpr float LIGHT_LURE_RADIUS_PX = 55.0f;
 constexpr float LIGHT_LURE_INTENSITY = 0.75f;
-constexpr float LIGHT_FLOOD_HALF_ANGLE = 0.5f;  // radians
+constexpr float LIGHT_FLOOD_HALF_ANGLE = 0.5f; // radians
 constexpr float LIGHT_FLOOD_RANGE_PX = 320.0f;
 constexpr float LIGHT_FLOOD_INTENSITY = 1.1f;
 constexpr float LIGHT_FLOOD_GLOW_OFFSET_PX = 10.0f;
@@ -43,8 +43,8 @@ enum FloodlightMode {
 };
 
 class Lighting {
-public:
-    bool mFullBright = false;  // every query answers fully lit
+  public:
+    bool mFullBright = false; // every query answers fully lit
     float mDaylight = 1.0f;
     std::vector<PointLight> mPoints;
     std::vector<ConeLight> mCones;

@@ -4,8 +4,8 @@
 
 // The game clock: 1.25 game minutes per real second at speed 1.
 class TimeOfDay {
-public:
-    float mMinutes = 450.0f;  // minute of the day, 0 <= mMinutes < 1440
+  public:
+    float mMinutes = 450.0f; // minute of the day, 0 <= mMinutes < 1440
     int mDay = 1;
 
     void setHour(float hour);

@@ -7,9 +7,9 @@
 namespace {
 
 struct WaveComponent {
-    float mAmplitude;   // px
-    float mWavelength;  // px
-    float mSpeed;       // px per second
+    float mAmplitude;  // px
+    float mWavelength; // px
+    float mSpeed;      // px per second
 };
 
 const WaveComponent sWaves[] = {
@@ -21,10 +21,11 @@ constexpr int sWaveCount = static_cast<int>(sizeof(sWaves) / sizeof(sWaves[0]));
 
 } // namespace
 
-void Water::update(int dtMs) { mTime += static_cast<float>(dtMs) / 1000.0f; }
+void Water::update(int dtMs) {
+    mTime += static_cast<float>(dtMs) / 1000.0f;
+}
 
-float Water::surfaceY(float worldX) const
-{
+float Water::surfaceY(float worldX) const {
     float sum = 0.0f;
     for (int i = 0; i < sWaveCount; ++i) {
         const WaveComponent& w = sWaves[i];
@@ -34,8 +35,7 @@ float Water::surfaceY(float worldX) const
     return mRoughness * sum;
 }
 
-float Water::surfaceSlope(float worldX) const
-{
+float Water::surfaceSlope(float worldX) const {
     float sum = 0.0f;
     for (int i = 0; i < sWaveCount; ++i) {
         const WaveComponent& w = sWaves[i];

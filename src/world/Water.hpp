@@ -2,9 +2,9 @@
 
 // The moving sea surface: a sum of three travelling sine waves.
 class Water {
-public:
-    float mRoughness = 1.0f;  // multiplier of all wave amplitudes
-    float mTime = 0.0f;       // seconds since start; drives all animation
+  public:
+    float mRoughness = 1.0f; // multiplier of all wave amplitudes
+    float mTime = 0.0f;      // seconds since start; drives all animation
 
     Water() = default;
 

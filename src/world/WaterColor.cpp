@@ -15,31 +15,33 @@ struct DepthColorKey {
 constexpr int sWaterKeyCount = 6;
 
 const DepthColorKey sWaterKeys[sWaterKeyCount] = {
-    {0.0f, {58, 132, 138, 255}},  {5.0f, {36, 102, 116, 255}}, {18.0f, {20, 66, 88, 255}},
-    {36.0f, {11, 38, 58, 255}},   {60.0f, {6, 20, 34, 255}},   {120.0f, {3, 9, 18, 255}},
+    {0.0f, {58, 132, 138, 255}}, {5.0f, {36, 102, 116, 255}}, {18.0f, {20, 66, 88, 255}},
+    {36.0f, {11, 38, 58, 255}},  {60.0f, {6, 20, 34, 255}},   {120.0f, {3, 9, 18, 255}},
 };
 
 const DepthColorKey sWaterKeysSouth[sWaterKeyCount] = {
-    {0.0f, {62, 116, 138, 255}},  {5.0f, {40, 90, 116, 255}}, {18.0f, {22, 58, 86, 255}},
-    {36.0f, {12, 34, 56, 255}},   {60.0f, {6, 18, 33, 255}},  {120.0f, {3, 8, 17, 255}},
+    {0.0f, {62, 116, 138, 255}}, {5.0f, {40, 90, 116, 255}}, {18.0f, {22, 58, 86, 255}},
+    {36.0f, {12, 34, 56, 255}},  {60.0f, {6, 18, 33, 255}},  {120.0f, {3, 8, 17, 255}},
 };
 
 float sWaterLight = 1.0f;
 
-Uint8 Channel(float v)
-{
+Uint8 Channel(float v) {
     v = std::min(255.0f, v);
     return static_cast<Uint8>(static_cast<int>(v));
 }
 
 } // namespace
 
-void SetWaterLight(float daylight) { sWaterLight = std::clamp(daylight, 0.0f, 1.0f); }
+void SetWaterLight(float daylight) {
+    sWaterLight = std::clamp(daylight, 0.0f, 1.0f);
+}
 
-float WaterLight() { return sWaterLight; }
+float WaterLight() {
+    return sWaterLight;
+}
 
-SDL_Color WaterColorAtDepthDay(float depthM)
-{
+SDL_Color WaterColorAtDepthDay(float depthM) {
     const DepthColorKey* keys = CurrentWorld() == WORLD_SOUTH ? sWaterKeysSouth : sWaterKeys;
     if (depthM <= keys[0].mDepthM) {
         return keys[0].mColor;
@@ -53,8 +55,7 @@ SDL_Color WaterColorAtDepthDay(float depthM)
     return keys[sWaterKeyCount - 1].mColor;
 }
 
-SDL_Color WaterColorAtDepth(float depthM)
-{
+SDL_Color WaterColorAtDepth(float depthM) {
     float l = sWaterLight;
     SDL_Color day = WaterColorAtDepthDay(depthM);
     // At night the water darkens and shifts to blue, with a faint glow near the surface.
@@ -68,33 +69,31 @@ SDL_Color WaterColorAtDepth(float depthM)
     return out;
 }
 
-SDL_Color FoggedByDepth(SDL_Color c, float depthM)
-{
+SDL_Color FoggedByDepth(SDL_Color c, float depthM) {
     if (depthM <= 0.0f) {
         return c;
     }
     return MixColor(c, WaterColorAtDepth(depthM), 0.25f + 0.7f * (1.0f - std::exp(-depthM / 16.0f)));
 }
 
-SDL_Color FoggedByDepthDay(SDL_Color c, float depthM)
-{
+SDL_Color FoggedByDepthDay(SDL_Color c, float depthM) {
     if (depthM <= 0.0f) {
         return c;
     }
     return MixColor(c, WaterColorAtDepthDay(depthM), 0.15f + 0.5f * (1.0f - std::exp(-depthM / 22.0f)));
 }
 
-SDL_Color LitUnderwater(SDL_Color c, float depthM, float visibility)
-{
+SDL_Color LitUnderwater(SDL_Color c, float depthM, float visibility) {
     SDL_Color out = MixColor(WaterColorAtDepth(depthM), FoggedByDepthDay(c, depthM), visibility);
     out.a = c.a;
     return out;
 }
 
-int WaterColorKeyCount() { return sWaterKeyCount; }
+int WaterColorKeyCount() {
+    return sWaterKeyCount;
+}
 
-float WaterColorKeyDepth(int i)
-{
+float WaterColorKeyDepth(int i) {
     if (i < 0 || i >= sWaterKeyCount) {
         return 0.0f;
     }

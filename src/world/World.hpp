@@ -16,14 +16,14 @@ struct SeaPlant {
     Type mType = SEAGRASS;
     float mX = 0.0f;
     float mHeight = 0.0f;
-    float mPhase = 0.0f;     // sway phase, radians
-    int mColorVariant = 0;   // 0 ... 2
-    float mLift = 0.0f;      // px above the ground line (rock top under an alga)
+    float mPhase = 0.0f;   // sway phase, radians
+    int mColorVariant = 0; // 0 ... 2
+    float mLift = 0.0f;    // px above the ground line (rock top under an alga)
     unsigned mSeed = 0;
 };
 
 struct SeaRock {
-    float mX = 0.0f;  // centre
+    float mX = 0.0f; // centre
     float mRadius = 0.0f;
     unsigned mSeed = 0;
 };
@@ -38,7 +38,7 @@ struct SeaFormation {
     Type mType = RIDGE;
     float mX0 = 0.0f;
     float mX1 = 0.0f;
-    std::vector<float> mTop;  // height above the ground every ~6 px from mX0
+    std::vector<float> mTop; // height above the ground every ~6 px from mX0
     float mFog = 0.0f;
     // Cave of an arch, relative to the middle of the formation and the ground there.
     float mCaveX = 0.0f;
@@ -56,8 +56,8 @@ struct CoralPart {
     float mAy = 0.0f;
     float mBx = 0.0f;
     float mBy = 0.0f;
-    float mWidth = 0.0f;  // stroke width, or blob radius
-    float mT = 0.0f;      // 0 at the base ... 1 at the tip
+    float mWidth = 0.0f; // stroke width, or blob radius
+    float mT = 0.0f;     // 0 at the base ... 1 at the tip
     bool mBlob = false;
 };
 
@@ -130,9 +130,9 @@ enum Substrate {
 constexpr float CRAB_MAX_DEPTH_M = 60.0f;
 
 class World {
-public:
-    std::vector<SeaPlant> mPlants;  // seagrass first, then algae
-    std::vector<SeaRock> mRocks;    // in generation order
+  public:
+    std::vector<SeaPlant> mPlants; // seagrass first, then algae
+    std::vector<SeaRock> mRocks;   // in generation order
     std::vector<SeaFormation> mFormations;
     std::vector<SeaCoral> mCorals;
     std::vector<SeaKelp> mKelp;
@@ -158,7 +158,7 @@ public:
     // A large boulder within rangePx, or a hard bottom at worldX.
     bool rocksNear(float worldX, float rangePx) const;
 
-private:
+  private:
     float noise(float a, unsigned k) const;
     void generateSeagrass();
     void generateRocks();

@@ -29,8 +29,7 @@ constexpr unsigned SEED_ALGAE = 606;
 
 } // namespace
 
-void World::generate(unsigned seed)
-{
+void World::generate(unsigned seed) {
     mSeed = seed;
     mPlants.clear();
     mRocks.clear();
@@ -43,8 +42,7 @@ void World::generate(unsigned seed)
     generateCritters();
 }
 
-void World::generateSeagrass()
-{
+void World::generateSeagrass() {
     // Seagrass uses the shared everyday generator, seeded by the world.
     GameSrand(mSeed);
     bool south = CurrentWorld() == WORLD_SOUTH;
@@ -74,8 +72,7 @@ void World::generateSeagrass()
     }
 }
 
-void World::generateRocks()
-{
+void World::generateRocks() {
     WorldRng rng(mSeed + SEED_ROCKS);
     for (float x = 900.0f; x < WORLD_END_PX;) {
         float m = x / 10.0f;
@@ -112,8 +109,7 @@ void World::generateRocks()
     }
 }
 
-void World::generateAlgae()
-{
+void World::generateAlgae() {
     WorldRng rng(mSeed + SEED_ALGAE);
     float w[SUBSTRATE_COUNT];
     for (float x = 950.0f; x < 19980.0f;) {
@@ -142,8 +138,7 @@ void World::generateAlgae()
     }
 }
 
-void World::generateFormations()
-{
+void World::generateFormations() {
     mFormations.clear();
     WorldRng rng(mSeed + SEED_FORMATIONS);
     for (float x = 1500.0f; x < 19800.0f;) {
@@ -159,7 +154,8 @@ void World::generateFormations()
         float gap = 0.0f;
         if (z == ZONE_ROCKY_COAST) {
             float r = rng.f();
-            fm.mType = r < 0.35f ? SeaFormation::PINNACLE : (r < 0.6f ? SeaFormation::ARCH : SeaFormation::RIDGE);
+            fm.mType =
+                r < 0.35f ? SeaFormation::PINNACLE : (r < 0.6f ? SeaFormation::ARCH : SeaFormation::RIDGE);
             gap = rng.range(60.0f, 260.0f);
         } else if (z == ZONE_REEF) {
             fm.mType = rng.f() < 0.7f ? SeaFormation::CORAL_MOUND : SeaFormation::RIDGE;
@@ -211,7 +207,8 @@ void World::generateFormations()
             } else if (fm.mType == SeaFormation::CORAL_MOUND) {
                 shape = std::sqrt(std::max(0.0f, 1.0f - c * c));
             } else {
-                shape = std::pow(std::max(0.0f, 1.0f - c * c), 0.7f) * (0.75f + 0.25f * noise(4.0f * t + ns, 42));
+                shape =
+                    std::pow(std::max(0.0f, 1.0f - c * c), 0.7f) * (0.75f + 0.25f * noise(4.0f * t + ns, 42));
             }
             float rough = 1.0f + jag * noise(0.45f * fi + ns, 43) + 0.6f * jag * noise(1.3f * fi + ns, 44);
             fm.mTop[static_cast<size_t>(i)] = std::max(0.0f, height * shape * rough);
@@ -230,8 +227,7 @@ void World::generateFormations()
     }
 }
 
-void World::generateKelp()
-{
+void World::generateKelp() {
     mKelp.clear();
     if (CurrentWorld() == WORLD_SOUTH) {
         return;

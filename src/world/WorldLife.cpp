@@ -25,8 +25,7 @@ struct BranchStyle {
     float mShrink;
 };
 
-CoralPart Segment(float ax, float ay, float bx, float by, float width, float t)
-{
+CoralPart Segment(float ax, float ay, float bx, float by, float width, float t) {
     CoralPart p;
     p.mAx = ax;
     p.mAy = ay;
@@ -38,8 +37,7 @@ CoralPart Segment(float ax, float ay, float bx, float by, float width, float t)
     return p;
 }
 
-CoralPart Blob(float x, float y, float radius, float t)
-{
+CoralPart Blob(float x, float y, float radius, float t) {
     CoralPart p;
     p.mAx = x;
     p.mAy = y;
@@ -52,9 +50,8 @@ CoralPart Blob(float x, float y, float radius, float t)
 }
 
 // Angle 0 grows straight up, positive leans east.
-void AddBranch(SeaCoral& coral, WorldRng& rng, float x, float y, float angle, float len, float width, int depth,
-               const BranchStyle& style, float t0)
-{
+void AddBranch(SeaCoral& coral, WorldRng& rng, float x, float y, float angle, float len, float width,
+               int depth, const BranchStyle& style, float t0) {
     float x1 = x + std::sin(angle) * len;
     float y1 = y - std::cos(angle) * len;
     float t1 = std::min(1.0f, t0 + 1.0f / static_cast<float>(style.mMaxDepth));
@@ -79,14 +76,14 @@ void AddBranch(SeaCoral& coral, WorldRng& rng, float x, float y, float angle, fl
     }
 }
 
-void BuildLophelia(SeaCoral& coral, WorldRng& rng)
-{
+void BuildLophelia(SeaCoral& coral, WorldRng& rng) {
     float size = rng.range(24.0f, 60.0f);
     coral.mColor = rng.f() < 0.75f ? 0 : 1;
     int stems = static_cast<int>(rng.i(3)) + 3;
     const BranchStyle style = {4, 0.48f, 0.8f};
     for (int k = 0; k < stems; ++k) {
-        float angle = 1.8f * (static_cast<float>(k) + rng.range(0.2f, 0.8f)) / static_cast<float>(stems) - 0.9f;
+        float angle =
+            1.8f * (static_cast<float>(k) + rng.range(0.2f, 0.8f)) / static_cast<float>(stems) - 0.9f;
         float len = rng.range(0.15f, 0.2f) * size;
         float x0 = rng.range(-2.0f, 2.0f);
         AddBranch(coral, rng, x0, 0.0f, angle, len, 3.4f, 1, style, 0.0f);
@@ -94,8 +91,7 @@ void BuildLophelia(SeaCoral& coral, WorldRng& rng)
     coral.mHeight = 0.75f * size;
 }
 
-void BuildGorgonian(SeaCoral& coral, WorldRng& rng)
-{
+void BuildGorgonian(SeaCoral& coral, WorldRng& rng) {
     float size = rng.range(30.0f, 75.0f);
     coral.mColor = static_cast<int>(rng.i(3));
     float angle = rng.range(-0.1f, 0.1f);
@@ -104,8 +100,7 @@ void BuildGorgonian(SeaCoral& coral, WorldRng& rng)
     coral.mHeight = size;
 }
 
-void BuildSoftCoral(SeaCoral& coral, WorldRng& rng)
-{
+void BuildSoftCoral(SeaCoral& coral, WorldRng& rng) {
     coral.mColor = rng.f() < 0.6f ? 0 : 1;
     int fingers = static_cast<int>(rng.i(4)) + 2;
     float size = rng.range(10.0f, 22.0f);
@@ -129,8 +124,7 @@ void BuildSoftCoral(SeaCoral& coral, WorldRng& rng)
     coral.mHeight = size;
 }
 
-void BuildSponge(SeaCoral& coral, WorldRng& rng)
-{
+void BuildSponge(SeaCoral& coral, WorldRng& rng) {
     coral.mColor = static_cast<int>(rng.i(2));
     int blobs = static_cast<int>(rng.i(3)) + 1;
     float size = rng.range(6.0f, 14.0f);
@@ -142,8 +136,7 @@ void BuildSponge(SeaCoral& coral, WorldRng& rng)
     coral.mHeight = 1.5f * size;
 }
 
-void BuildSeaPen(SeaCoral& coral, WorldRng& rng)
-{
+void BuildSeaPen(SeaCoral& coral, WorldRng& rng) {
     coral.mColor = static_cast<int>(rng.i(2));
     float h = rng.range(18.0f, 34.0f);
     float lean = rng.range(-0.15f, 0.15f);
@@ -159,8 +152,7 @@ void BuildSeaPen(SeaCoral& coral, WorldRng& rng)
     coral.mHeight = h;
 }
 
-void DrawSizeAndColor(SeaCritter& c, WorldRng& rng)
-{
+void DrawSizeAndColor(SeaCritter& c, WorldRng& rng) {
     switch (c.mType) {
     case SeaCritter::SEA_STAR:
         c.mSize = rng.range(3.5f, 6.5f);
@@ -185,8 +177,7 @@ void DrawSizeAndColor(SeaCritter& c, WorldRng& rng)
 
 } // namespace
 
-void World::generateCorals()
-{
+void World::generateCorals() {
     mCorals.clear();
     WorldRng rng(mSeed + SEED_CORALS);
     for (float x = 5500.0f; x < 19980.0f;) {
@@ -208,7 +199,8 @@ void World::generateCorals()
             if (open > 0.5f) {
                 coral.mType = r < 0.75f ? SeaCoral::SEA_PEN : SeaCoral::SPONGE;
             } else if (rocky > 0.5f) {
-                coral.mType = r < 0.5f ? SeaCoral::SOFT_CORAL : (r < 0.8f ? SeaCoral::SPONGE : SeaCoral::GORGONIAN);
+                coral.mType =
+                    r < 0.5f ? SeaCoral::SOFT_CORAL : (r < 0.8f ? SeaCoral::SPONGE : SeaCoral::GORGONIAN);
             } else {
                 coral.mType = r < 0.45f   ? SeaCoral::LOPHELIA
                               : r < 0.65f ? SeaCoral::GORGONIAN
@@ -239,8 +231,7 @@ void World::generateCorals()
     }
 }
 
-void World::generateCritters()
-{
+void World::generateCritters() {
     mCritters.clear();
     bool south = CurrentWorld() == WORLD_SOUTH;
     float w[SUBSTRATE_COUNT];

@@ -10,10 +10,11 @@
 using WorldMath::SmoothStep;
 using WorldMath::ZoneWeight;
 
-float World::noise(float a, unsigned k) const { return ValueNoise1D(a, mSeed + k); }
+float World::noise(float a, unsigned k) const {
+    return ValueNoise1D(a, mSeed + k);
+}
 
-float SeaFormation::topAt(float worldX) const
-{
+float SeaFormation::topAt(float worldX) const {
     size_t n = mTop.size();
     if (worldX <= mX0 || worldX >= mX1 || n < 2) {
         return 0.0f;
@@ -27,8 +28,7 @@ float SeaFormation::topAt(float worldX) const
     return mTop[i] + (mTop[i + 1] - mTop[i]) * f;
 }
 
-WorldZone World::zoneAt(float worldX) const
-{
+WorldZone World::zoneAt(float worldX) const {
     float m = worldX / 10.0f;
     if (m < 90.0f) {
         return ZONE_HARBOUR;
@@ -45,8 +45,7 @@ WorldZone World::zoneAt(float worldX) const
     return ZONE_OPEN_COAST;
 }
 
-const char* World::zoneName(WorldZone zone)
-{
+const char* World::zoneName(WorldZone zone) {
     switch (zone) {
     case ZONE_HARBOUR:
         return Tr("Harbour", "Hafen");
@@ -62,8 +61,7 @@ const char* World::zoneName(WorldZone zone)
     return "";
 }
 
-float World::groundDepthM(float worldX) const
-{
+float World::groundDepthM(float worldX) const {
     float m = worldX / 10.0f;
     if (CurrentWorld() == WORLD_SOUTH) {
         float d = 80.0f + 10.0f * noise(m * 0.004f, 1) + 4.0f * noise(m * 0.03f, 2) -
@@ -91,7 +89,8 @@ float World::groundDepthM(float worldX) const
         }
         float spread = 30.0f + isl.mWidth / 20.0f;
         float u = (m - isl.mAnchorM) / spread;
-        d -= isl.mShoalM * std::exp(-u * u) * (1.0f + 0.15f * noise(m * 0.08f, 50u + static_cast<unsigned>(i)));
+        d -= isl.mShoalM * std::exp(-u * u) *
+             (1.0f + 0.15f * noise(m * 0.08f, 50u + static_cast<unsigned>(i)));
     }
 
     float beach = BeachInfluence(m);
@@ -106,8 +105,7 @@ float World::groundDepthM(float worldX) const
     return std::clamp(d, 1.6f, 100.0f);
 }
 
-void World::substrateAt(float worldX, float* weights) const
-{
+void World::substrateAt(float worldX, float* weights) const {
     float m = worldX / 10.0f;
     float shallows = 1.0f - SmoothStep(360.0f, 440.0f, m);
     float rocky = ZoneWeight(m, 400.0f, 850.0f, 40.0f);
@@ -161,8 +159,7 @@ void World::substrateAt(float worldX, float* weights) const
     }
 }
 
-float World::rockTopAt(float worldX) const
-{
+float World::rockTopAt(float worldX) const {
     float best = 0.0f;
     for (const SeaRock& rock : mRocks) {
         float dx = std::fabs(worldX - rock.mX);
@@ -176,8 +173,7 @@ float World::rockTopAt(float worldX) const
     return best;
 }
 
-float World::snagAt(float worldX) const
-{
+float World::snagAt(float worldX) const {
     if (rockTopAt(worldX) > 2.0f) {
         return 1.0f;
     }
@@ -186,8 +182,7 @@ float World::snagAt(float worldX) const
     return std::min(1.0f, w[SUBSTRATE_ROCK] + 0.6f * w[SUBSTRATE_RUBBLE] + 0.15f * w[SUBSTRATE_GRAVEL]);
 }
 
-bool World::rocksNear(float worldX, float rangePx) const
-{
+bool World::rocksNear(float worldX, float rangePx) const {
     for (const SeaRock& rock : mRocks) {
         if (rock.mRadius >= 12.0f && std::fabs(worldX - rock.mX) < 0.7f * rock.mRadius + rangePx) {
             return true;

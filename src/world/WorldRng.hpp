@@ -5,16 +5,14 @@
 struct WorldRng {
     unsigned mState;
 
-    explicit WorldRng(unsigned seed)
-    {
+    explicit WorldRng(unsigned seed) {
         mState = seed * 2654435761u + 12345u;
         if (mState == 0) {
             mState = 1;
         }
     }
 
-    unsigned next()
-    {
+    unsigned next() {
         unsigned s = mState;
         s ^= s << 13;
         s ^= s >> 17;

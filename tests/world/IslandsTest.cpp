@@ -1,0 +1,107 @@
+#include "Islands.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IslandsTest : public ::testing::Test {
+  protected:
+    void TearDown() override { SetCurrentWorld(WORLD_HOME); }
+};
+
+} // namespace
+
+TEST_F(IslandsTest, WorldSwitchRejectsUnknownWorlds) {
+    SetCurrentWorld(WORLD_SOUTH);
+    EXPECT_EQ(CurrentWorld(), WORLD_SOUTH);
+    SetCurrentWorld(7);
+    EXPECT_EQ(CurrentWorld(), WORLD_HOME);
+    SetCurrentWorld(WORLD_SOUTH);
+    SetCurrentWorld(-1);
+    EXPECT_EQ(CurrentWorld(), WORLD_HOME);
+}
+
+TEST_F(IslandsTest, SeedsPerWorld) {
+    EXPECT_EQ(WorldSeedFor(WORLD_HOME), 20261029u);
+    EXPECT_EQ(WorldSeedFor(WORLD_SOUTH), 20268030u);
+    EXPECT_EQ(WorldSeedFor(5), 20261029u);
+    EXPECT_EQ(WorldSeedFor(-1), 20261029u);
+}
+
+TEST_F(IslandsTest, TablesFollowTheCurrentWorld) {
+    int count = 0;
+    const IslandDef* home = GetIslands(count);
+    ASSERT_EQ(count, 6);
+    const IslandKind kinds[] = {ISLAND_FOREST, ISLAND_NEEDLE,     ISLAND_RUIN,
+                                ISLAND_BEACH,  ISLAND_LIGHTHOUSE, ISLAND_ARCH};
+    const float anchors[] = {520, 640, 1000, 1160, 1600, 1850};
+    const float shoals[] = {16, 8, 18, 0, 18, 0};
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(home[i].mKind, kinds[i]);
+        EXPECT_FLOAT_EQ(home[i].mAnchorM, anchors[i]);
+        EXPECT_FLOAT_EQ(home[i].mShoalM, shoals[i]);
+        EXPECT_EQ(home[i].mSeed, 1201u + static_cast<unsigned>(i));
+    }
+    EXPECT_FLOAT_EQ(home[0].mWidth, 420.0f);
+    EXPECT_FLOAT_EQ(home[1].mParallax, 0.8f);
+    EXPECT_FLOAT_EQ(home[2].mArtParallax, 0.9f);
+    EXPECT_FLOAT_EQ(home[3].mHeight, 92.0f);
+
+    SetCurrentWorld(WORLD_SOUTH);
+    const IslandDef* south = GetIslands(count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(south[0].mKind, ISLAND_ARCH);
+    EXPECT_FLOAT_EQ(south[0].mAnchorM, 1850.0f);
+    EXPECT_FLOAT_EQ(south[0].mHeight, 190.0f);
+    EXPECT_EQ(south[0].mSeed, 1206u);
+}
+
+TEST_F(IslandsTest, ParallaxPlacement) {
+    // Needle: anchor 640 m, parallax 0.8, art parallax 0.8.
+    int count = 0;
+    const IslandDef& isl = GetIslands(count)[1];
+    const float screenW = 1280.0f;
+    const float base = 6400.0f - 640.0f;
+    EXPECT_FLOAT_EQ(IslandCenterX(isl, screenW), 0.8f * base + 640.0f);
+    // Centred on screen when the camera is at base...
+    EXPECT_FLOAT_EQ(IslandCenterX(isl, screenW) - IslandCameraX(isl, base, screenW), 640.0f);
+    // ...and drifting by -parallax per unit of camera movement.
+    float moved = IslandCenterX(isl, screenW) - IslandCameraX(isl, base + 100.0f, screenW);
+    EXPECT_NEAR(moved, 640.0f - 80.0f, 1e-3f);
+}
+
+TEST_F(IslandsTest, BeachInfluenceBand) {
+    struct Case {
+        float mM;
+        float mExpected;
+    };
+    // Beach anchor 1160 m: full within 35 m, none beyond 105 m, half at the middle of the band.
+    const Case cases[] = {
+        {1160, 1}, {1195, 1}, {1125, 1}, {1230, 0.5f}, {1090, 0.5f}, {1265, 0}, {1055, 0}, {300, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(BeachInfluence(c.mM), c.mExpected, 1e-5f) << c.mM;
+    }
+    SetCurrentWorld(WORLD_SOUTH);
+    EXPECT_FLOAT_EQ(BeachInfluence(1160.0f), 0.0f);
+}
+
+TEST_F(IslandsTest, ViewLiftNearIslands) {
+    struct Case {
+        float mX;
+        float mExpected;
+    };
+    const Case cases[] = {
+        {18500, 0.3f},            // arch: min(0.3, 260 / 720)
+        {18500 + 340, 0.3f},      // still within 35 m
+        {6400, 195.0f / 720.0f},  // needle; the forest is 120 m away
+        {11600, 162.0f / 720.0f}, // beach
+        {3000, 0.0f},             // open water
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(IslandViewLift(c.mX), c.mExpected, 1e-5f) << c.mX;
+    }
+    SetCurrentWorld(WORLD_SOUTH);
+    EXPECT_NEAR(IslandViewLift(18500), 0.3f, 1e-6f);
+    EXPECT_FLOAT_EQ(IslandViewLift(11600), 0.0f);
+}
