@@ -1,10 +1,13 @@
 #include "Jobs.hpp"
 
+#include "Sheets.hpp"
 #include "Sounds.hpp"
 
 const std::vector<Job>& AllJobs() {
     static const std::vector<Job> JOBS = {
         {"sounds", Sounds::WriteAll},
+        {"fish", Fish::WriteAll},
+        {"boats", Boats::WriteAll},
     };
     return JOBS;
 }

@@ -1,0 +1,43 @@
+// Sprite-sheet writing shared by all creature and boat painters.
+#pragma once
+
+#include "Canvas.hpp"
+
+#include <functional>
+#include <string>
+
+struct SheetSpec {
+    const char* mFile; // name inside the data folder
+    int mCellW;
+    int mCellH;
+    int mCols;
+    int mRows;
+};
+
+// Paints one cell (column, row) in cell pixels onto a begun canvas.
+using CellPainter = std::function<void(int col, int row)>;
+
+// Paints every cell through its own supersampled canvas and writes the sheet as PNG.
+bool WriteSheet(const std::string& dataDir, const SheetSpec& spec, const CellPainter& painter);
+
+namespace Fish {
+bool WriteAll(const std::string& dataDir);
+}
+namespace Sharks {
+bool WriteAll(const std::string& dataDir);
+}
+namespace Birds {
+bool WriteAll(const std::string& dataDir);
+}
+namespace Deep {
+bool WriteAll(const std::string& dataDir);
+}
+namespace Boats {
+bool WriteAll(const std::string& dataDir);
+}
+namespace Splash {
+bool Write(const std::string& dataDir);
+}
+namespace ContactSheet {
+bool Write(const std::string& dataDir);
+}
