@@ -1,0 +1,66 @@
+// Drawing and naming of everything on the seabed of the current world, and the
+// short absence of bottom animals taken by the trawl net.
+#pragma once
+
+#include "Draw.hpp"
+
+#include <vector>
+
+class World;
+class Lighting;
+struct SeaCritter;
+
+// What a seabed painter needs to know about the frame. Positions are world
+// units; a world point is drawn at (x - mCamX, y - mCamY) before the view zoom.
+struct SeabedView {
+    float mCamX = 0.0f; // world x of the screen's left edge
+    float mCamY = 0.0f; // world y of the screen's top edge
+    float mW = 1280.0f; // screen size in pixels
+    float mH = 720.0f;
+    float mTime = 0.0f;               // water clock, seconds
+    const Lighting* mLight = nullptr; // null: everything fully visible
+    // Grading of dry shore above the waterline (the engine's mLandLight, mDaylight, mTwilight).
+    float mLandLight = 1.0f;
+    float mDaylight = 1.0f;
+    float mTwilight = 0.0f;
+    // How frightened the octopus living at a home x is (0 ... 1); null: always calm.
+    float (*mOctopusFright)(float homeX) = nullptr;
+};
+
+namespace Seabed {
+
+constexpr float FORMATION_STEP = 6.0f; // column width of formations and the ground strip
+constexpr float LIGHT_X = -0.5f;       // towards the light, upper left
+constexpr float LIGHT_Y = -0.866f;
+constexpr float CRAB_RANGE_PX = 70.0f; // a crab walks this far either side of home
+
+// Gone list, indexed like World::mCritters: minutes until a taken critter returns.
+bool IsGone(int index);
+void SetGone(int index, float minutes);
+void AddRecovery(float minutes);
+void ResetGone();
+const std::vector<float>& GoneMinutes();
+
+// Crab walk at `time`: world x and the leg-cycle driver (moves only while the crab does).
+void CrabPose(const SeaCritter& critter, float time, float& x, float& step);
+// Octopus outing at `time`: world x, height above the ground, and the crawl (+/- dist, 0 at rest).
+void OctopusPose(const SeaCritter& critter, float time, float& x, float& lift, float& travel);
+// World position of a critter's foot at `time`.
+void CritterPos(const World& world, const SeaCritter& critter, float time, float& x, float& y);
+
+// Unlit colour of the ground surface, and the sand ripple offset in world units.
+SDL_Color SurfaceColor(const World& world, float worldX);
+float RippleOffset(const World& world, float worldX);
+
+// Localised name of the seabed thing at a world point, or null.
+const char* NameAt(const World& world, float wx, float wy, float time);
+
+// Painters; each flushes its own batch. Back to front: formations, ground, details.
+void DrawFormations(const World& world, const SeabedView& view);
+void DrawGround(const World& world, const SeabedView& view);
+void DrawDetails(const World& world, const SeabedView& view);
+void Draw(const World& world, const SeabedView& view);
+// A crab or octopus hanging in the net at world position pos, on its own clock.
+void DrawCaught(const SeaCritter& critter, Vec2 pos, float time, const SeabedView& view);
+
+} // namespace Seabed
