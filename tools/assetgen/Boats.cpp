@@ -5,6 +5,7 @@
 // origin at the waterline amidships; the sheet is drawn at half scale with the origin at
 // cell point (120, 144). Windows, funnel top, mast lamp, rod and gantry sit exactly where the
 // game expects them.
+#include "Boats.hpp"
 #include "FishKit.hpp"
 #include "Sheets.hpp"
 
@@ -383,18 +384,13 @@ void Portholes(Scene& sc, const Body& hull) {
     }
 }
 
-void PaintBoat(bool net, int col, int row) {
+} // namespace
+
+void PaintModel(bool net, const View& view, const Light& light, bool glowPass, bool litAtNight) {
     const Livery& lv = net ? NET_BOAT : CUTTER;
-    View view;
-    view.mYaw = col / 8.0f * 0.5f * PI_F;
-    view.mElev = 0.0f; // the game places windows and lamps by pure side projection
-    view.mScale = SPRITE_PX_PER_UNIT;
-    view.mOx = ORIGIN_X;
-    view.mOy = ORIGIN_Y;
-    Light light;
-    light.mWrap = 0.5f;
     Scene sc(view, light);
-    sc.setGlowPass(row == 1);
+    sc.setGlowPass(glowPass);
+    sc.setLitAtNight(litAtNight);
     Body hull = Hull(lv);
     hull.addTo(sc);
     HullStripes(sc, hull, lv);
@@ -413,6 +409,20 @@ void PaintBoat(bool net, int col, int row) {
         sc.cylinder({-42.0f, -11.0f, 0.0f}, {-44.0f, -16.0f, 0.0f}, 0.7f, 8, P(C(60, 60, 64)), true);
     }
     sc.paint();
+}
+
+namespace {
+
+void PaintBoat(bool net, int col, int row) {
+    View view;
+    view.mYaw = col / 8.0f * 0.5f * PI_F;
+    view.mElev = 0.0f; // the game places windows and lamps by pure side projection
+    view.mScale = SPRITE_PX_PER_UNIT;
+    view.mOx = ORIGIN_X;
+    view.mOy = ORIGIN_Y;
+    Light light;
+    light.mWrap = 0.5f;
+    PaintModel(net, view, light, row == 1);
 }
 
 } // namespace

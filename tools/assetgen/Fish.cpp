@@ -24,18 +24,6 @@ Paint P(SDL_Color c, float shine = 0.0f) {
     return p;
 }
 
-// Countershading: back colour above, flank in the middle, belly below.
-SDL_Color Countershade(float h, SDL_Color back, SDL_Color flank, SDL_Color belly, float backTo = -0.3f,
-                       float bellyFrom = 0.3f) {
-    if (h < backTo) {
-        return Mix(back, flank, Smoothstep(-1.0f, backTo, h) * 0.35f);
-    }
-    if (h < bellyFrom) {
-        return Mix(Mix(back, flank, 0.35f), flank, Smoothstep(backTo, backTo + 0.25f, h));
-    }
-    return Mix(flank, belly, Smoothstep(bellyFrom, bellyFrom + 0.35f, h));
-}
-
 // Gill cover: a curved edge behind the head.
 void GillCover(Scene& scene, const Body& body, float s, float width, SDL_Color c) {
     for (int side = 0; side < 2; ++side) {

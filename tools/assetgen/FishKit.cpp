@@ -16,6 +16,18 @@ float Noise2(float x, float y, unsigned seed) {
     return a + (b - a) * fy;
 }
 
+// Countershading: back colour above, flank in the middle, belly below.
+SDL_Color Countershade(float h, SDL_Color back, SDL_Color flank, SDL_Color belly, float backTo,
+                       float bellyFrom) {
+    if (h < backTo) {
+        return Mix(back, flank, Smoothstep(-1.0f, backTo, h) * 0.35f);
+    }
+    if (h < bellyFrom) {
+        return Mix(Mix(back, flank, 0.35f), flank, Smoothstep(backTo, backTo + 0.25f, h));
+    }
+    return Mix(flank, belly, Smoothstep(bellyFrom, bellyFrom + 0.35f, h));
+}
+
 namespace {
 
 float Profile(const FishDesign& d, float sb) {
@@ -148,7 +160,7 @@ void AddFish(Scene& scene, const FishDesign& d, float length, float phase, Body*
             [&](float u, float v) { return FinPaint(d, u, v, f.mRays); });
     }
 
-    // Caudal fin: a (u across, v along) grid from the peduncle.
+    // Caudal fin from the peduncle.
     {
         const float rootS = d.mBodyEnd - 0.02f;
         const float rootX = noseX - rootS * L;
@@ -156,47 +168,50 @@ void AddFish(Scene& scene, const FishDesign& d, float length, float phase, Body*
         Section ped = body.mShape(rootS / d.mBodyEnd);
         const float pedHalf = 0.5f * (ped.mTop + ped.mBottom);
         const float span = 0.5f * d.mTailHeight * L;
-        SheetGrid(
-            scene, 8, 6,
-            [&](float u, float v) {
-                float w = 2.0f * u - 1.0f; // -1 top … +1 bottom
-                float edge = 1.0f;
-                switch (d.mTail) {
-                case TAIL_FORKED:
-                    edge = 1.0f - d.mFork * std::pow(1.0f - std::fabs(w), 1.4f);
-                    break;
-                case TAIL_SQUARE:
-                    edge = 1.0f - 0.08f * (1.0f - std::fabs(w));
-                    break;
-                case TAIL_ROUND:
-                    edge = 1.0f - 0.35f * w * w;
-                    break;
-                case TAIL_SHARK:
-                    edge = w < 0.0f ? 1.0f - 0.45f * std::pow(1.0f + w, 1.5f) * 0.4f
-                                    : 0.55f - 0.3f * std::pow(w, 0.8f) + 0.25f * w * w;
-                    break;
-                case TAIL_POINT:
-                    edge = 1.0f - 0.6f * std::fabs(w);
-                    break;
-                }
-                float t = v * edge;
-                float grow = std::pow(t, 0.75f);
-                float half = pedHalf + (span - pedHalf) * grow;
-                if (d.mTail == TAIL_ROUND) {
-                    half = pedHalf + (span - pedHalf) * std::sin(0.5f * PI_F * std::min(1.0f, t * 1.3f));
-                }
-                float lobe = w < 0.0f ? d.mTailUpper : 1.0f / d.mTailUpper;
-                float y = ped.mYc + w * half * (w < 0.0f ? std::min(lobe, 1.4f) : std::min(lobe, 1.0f));
-                float x = rootX - t * len * (w < 0.0f ? 1.0f : std::min(1.0f, 1.0f / lobe + 0.2f));
-                if (d.mTail == TAIL_SHARK) {
-                    // The upper lobe sweeps up and back.
-                    x = rootX - t * len;
-                    y = ped.mYc +
-                        (w < 0.0f ? w * half * (0.3f + 1.1f * t) - 0.15f * t * len * (-w) : w * half * 0.8f);
-                }
-                return wave.apply({x, y, 0.0f});
-            },
-            [&](float u, float v) { return FinPaint(d, u, v, 9); });
+        if (d.mTail == TAIL_SHARK) {
+            // Heterocercal: a long upper blade sweeping up and back, a short lower lobe. The grid
+            // runs from the peduncle (v = 0) to the trailing edge tip -> notch -> lower tip.
+            const Vec3 tip{rootX - len, ped.mYc - 0.5f * len * d.mTailUpper * 0.8f, 0.0f};
+            const Vec3 notch{rootX - 0.42f * len, ped.mYc + 0.02f * len, 0.0f};
+            const Vec3 lower{rootX - 0.3f * len, ped.mYc + 0.32f * len / d.mTailUpper, 0.0f};
+            SheetGrid(
+                scene, 10, 5,
+                [&](float u, float v) {
+                    Vec3 root{rootX, ped.mYc - pedHalf + 2.0f * pedHalf * u, 0.0f};
+                    Vec3 edge =
+                        u < 0.7f ? Lerp3(tip, notch, u / 0.7f) : Lerp3(notch, lower, (u - 0.7f) / 0.3f);
+                    return wave.apply(Lerp3(root, edge, v));
+                },
+                [&](float u, float v) { return FinPaint(d, u, v, 9); });
+        } else {
+            SheetGrid(
+                scene, 8, 6,
+                [&](float u, float v) {
+                    float w = 2.0f * u - 1.0f; // -1 top … +1 bottom
+                    float edge = 1.0f;
+                    switch (d.mTail) {
+                    case TAIL_FORKED:
+                        edge = 1.0f - d.mFork * std::pow(1.0f - std::fabs(w), 1.4f);
+                        break;
+                    case TAIL_SQUARE:
+                        edge = 1.0f - 0.08f * (1.0f - std::fabs(w));
+                        break;
+                    case TAIL_ROUND:
+                        edge = 1.0f - 0.35f * w * w;
+                        break;
+                    default:
+                        edge = 1.0f - 0.6f * std::fabs(w);
+                        break;
+                    }
+                    float t = v * edge;
+                    float half = pedHalf + (span - pedHalf) * std::pow(t, 0.75f);
+                    if (d.mTail == TAIL_ROUND) {
+                        half = pedHalf + (span - pedHalf) * std::sin(0.5f * PI_F * std::min(1.0f, t * 1.3f));
+                    }
+                    return wave.apply({rootX - t * len, ped.mYc + w * half, 0.0f});
+                },
+                [&](float u, float v) { return FinPaint(d, u, v, 9); });
+        }
     }
 
     // Paired fins (pectoral, pelvic) on both sides; the far one is hidden by the body.

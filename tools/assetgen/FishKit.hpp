@@ -83,6 +83,10 @@ void AddFish(Scene& scene, const FishDesign& d, float length, float phase, Body*
 // Eye on both sides of a body.
 void AddEyes(Scene& scene, const Body& body, float s, float h, float r, SDL_Color iris, float pupil);
 
+// Countershading: back colour above, flank in the middle, belly below (h: -1 top … 1 bottom).
+SDL_Color Countershade(float h, SDL_Color back, SDL_Color flank, SDL_Color belly, float backTo = -0.3f,
+                       float bellyFrom = 0.3f);
+
 // Simple deterministic hash in [0, 1) for markings.
 float Hash01f(int i, unsigned seed);
 float Noise2(float x, float y, unsigned seed); // smooth value noise in [-1, 1]

@@ -53,6 +53,11 @@ SDL_Color Scene::lit(const Paint& p, Vec3 n) const {
 }
 
 void Scene::push(const Vec3 s[3], const SDL_Color c[3], float depth, bool glow, const SDL_Color* glowColor) {
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(s[i].x) || !std::isfinite(s[i].y) || !std::isfinite(depth)) {
+            return; // a degenerate shape parameter; never paint garbage across the cell
+        }
+    }
     Tri t;
     for (int i = 0; i < 3; ++i) {
         t.mP[i] = mView.project(s[i]);
@@ -61,6 +66,11 @@ void Scene::push(const Vec3 s[3], const SDL_Color c[3], float depth, bool glow, 
     t.mDepth = depth;
     t.mOrder = static_cast<int>(mTris.size());
     t.mOpaque = c[0].a == 255 && c[1].a == 255 && c[2].a == 255;
+    if (mLitAtNight && glow && glowColor) {
+        for (SDL_Color& col : t.mC) {
+            col = *glowColor;
+        }
+    }
     if (mGlowPass) {
         if (glow && glowColor) {
             for (SDL_Color& col : t.mC) {
@@ -116,6 +126,17 @@ void Scene::sheet(Vec3 a, Vec3 b, Vec3 c, const Paint& front, const Paint& back)
 void Scene::sheetQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Paint& front, const Paint& back) {
     sheet(a, b, c, front, back);
     sheet(a, c, d, front, back);
+}
+
+void Scene::sheetTwoSided(const Vec3 p[3], const Paint front[3], const Paint back[3]) {
+    Vec3 s[3] = {mView.toScreen(p[0]), mView.toScreen(p[1]), mView.toScreen(p[2])};
+    Vec3 n = Normalised(Cross(s[1] - s[0], s[2] - s[0]));
+    const Paint* side = n.z >= 0.0f ? front : back;
+    if (n.z < 0.0f) {
+        n = n * -1.0f;
+    }
+    SDL_Color cols[3] = {lit(side[0], n), lit(side[1], n), lit(side[2], n)};
+    push(s, cols, (s[0].z + s[1].z + s[2].z) / 3.0f, side[0].mGlow, &side[0].mGlowColor);
 }
 
 void Scene::sheetColored(Vec3 a, Vec3 b, Vec3 c, const Paint& pa, const Paint& pb, const Paint& pc) {

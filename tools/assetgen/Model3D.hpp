@@ -69,7 +69,8 @@ struct Light {
     Vec3 mDir = Normalised({-0.35f, -1.0f, 0.55f}); // towards the light, screen space
     float mAmbient = 0.5f;
     float mDiffuse = 0.68f;
-    float mWrap = 0.3f; // softens the terminator on round bodies
+    float mWrap = 0.3f;                  // softens the terminator on round bodies
+    float mTint[3] = {1.0f, 1.0f, 1.0f}; // colour of the light (a warm dusk, say)
 };
 
 // One painted surface point: colour, shininess (0 … 1) and whether it glows at night.
@@ -88,12 +89,16 @@ class Scene {
     // Glow pass: glowing parts paint in their glow colour, everything else erases what it
     // covers, so only the visible lamps and windows remain.
     void setGlowPass(bool glow) { mGlowPass = glow; }
+    // Night in one pass: glowing parts take their glow colour, everything else paints as usual.
+    void setLitAtNight(bool lit) { mLitAtNight = lit; }
 
     // A triangle of a closed surface (model space, outward vertex normals); hidden when it faces away.
     void surface(const Vec3 p[3], const Vec3 n[3], const Paint c[3]);
     // A two-sided flat piece; `front` is painted on the side its normal (a→b→c winding) points to.
     void sheet(Vec3 a, Vec3 b, Vec3 c, const Paint& front, const Paint& back);
     void sheetQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, const Paint& front, const Paint& back);
+    // A sheet with a paint per corner for each side; `front` faces along (b - a) x (c - a).
+    void sheetTwoSided(const Vec3 p[3], const Paint front[3], const Paint back[3]);
     // A sheet with a paint per corner (both sides alike).
     void sheetColored(Vec3 a, Vec3 b, Vec3 c, const Paint& pa, const Paint& pb, const Paint& pc);
     // A flat marking on a surface with outward normal n: drawn only while n faces the viewer,
@@ -128,6 +133,7 @@ class Scene {
     View mView;
     Light mLight;
     bool mGlowPass = false;
+    bool mLitAtNight = false;
     std::vector<Tri> mTris;
 };
 
