@@ -29,7 +29,14 @@ void KelvoraEngine::setHelpOpen(bool open) {
 }
 
 void KelvoraEngine::updateHud(int dtMs) {
-    // Clock and status lines are rebuilt here from the clock and the boat once they run.
+    int minute = static_cast<int>(mTime.hour() * 60.0f);
+    if (minute != mShownClockMinute && mHudClock && mHudTitle) {
+        mShownClockMinute = minute;
+        mHudClock->updateText("%s", mTime.clockText().c_str());
+        mHudClock->setPosition(mHudTitle->mDest.w + 40, 13);
+    }
+
+    // The status and gear lines are rebuilt here every 200 ms once the boat sails.
     mHudRefreshMs -= dtMs;
     if (mHudRefreshMs > 0) {
         return;

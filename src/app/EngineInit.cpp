@@ -2,6 +2,7 @@
 #include "Assets.hpp"
 #include "Draw.hpp"
 #include "HelpRows.hpp"
+#include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
@@ -71,14 +72,18 @@ void KelvoraEngine::init(int width, int height, const char* title) {
 
     createTexts();
 
-    // Sprite sheets, sounds and touch controls load here as their systems are built.
+    mBoat.loadSprites();
+    // Further sprite sheets, sounds and touch controls load here as their systems are built.
 
     if (mStartLanguage >= 0) {
         SetLanguage(mStartLanguage);
     }
     refreshTexts();
 
-    // The home world is generated here, then the game is reset and settings and save restored.
+    SetCurrentWorld(WORLD_HOME);
+    mWorld.generate(WorldSeedFor(WORLD_HOME));
+    buildMinimap();
+
     resetGame();
     loadSettings();
     setupSaveGame();
@@ -224,7 +229,8 @@ void KelvoraEngine::close() {
         SDL_DestroyTexture(mSplashTex);
         mSplashTex = nullptr;
     }
-    // Touch labels, sound and sprite sheets are released here as their systems are built.
+    // Touch labels and sound are released here as their systems are built.
+    mBoat.unloadSprites();
     if (GlobalGameRenderer) {
         SDL_DestroyRenderer(GlobalGameRenderer);
         GlobalGameRenderer = nullptr;

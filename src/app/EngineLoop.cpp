@@ -69,7 +69,13 @@ void KelvoraEngine::update(int dtMs) {
     if (mHarbourOpen || mPortalMs > 0.0f) {
         throttle = 0.0f;
     }
-    (void)throttle; // steers the boat once it sails
+    // The rod or net out slows the boat to 40 % once they exist.
+    bool allowTurn = !mOnFoot;
+
+    updateDaytime(dtMs, keys[SDL_SCANCODE_T] != 0);
+    mWater.update(dtMs);
+    mBoat.update(dtMs, throttle, mWater, 45.0f, 19880.0f, allowTurn);
+    updateLights();
 
     if (mMessageMs > 0.0f) {
         mMessageMs -= dt;
@@ -82,6 +88,7 @@ void KelvoraEngine::update(int dtMs) {
         saveGame();
         mAutosaveMs = 30000.0f;
     }
+    updateCamera(dtMs);
     updateHud(dtMs);
 }
 
@@ -93,16 +100,22 @@ void KelvoraEngine::render() {
     SDL_RenderClear(GlobalGameRenderer);
     SetViewZoom(mZoom, mViewOX, mViewOY);
 
-    // Until the sky and the water are painted, a plain dusk backdrop stands in for them.
-    const float W = static_cast<float>(GlobalScreenWidth);
-    const float H = static_cast<float>(GlobalScreenHeight);
-    FillRectGradient(0, 0, W, H * 0.45f, Rgba(54, 92, 140, 255), Rgba(168, 190, 206, 255));
-    FillRectGradient(0, H * 0.45f, W, H * 0.55f, Rgba(32, 96, 120, 255), Rgba(6, 22, 36, 255));
+    renderSky();
+    renderWater();
+    renderLightRays();
+    renderBoatLight();
+    // Seabed, life, coast, birds, the parked boat and the net are drawn here as they are built.
+    mBoat.drawSmoke(mCamX, mCamY);
+    mBoat.drawWake(mCamX, mCamY);
+    mBoat.draw(mCamX, mCamY);
+    renderSurfaceOverlay();
 
     ResetViewZoom();
     renderHud();
 
     if (mPortalMs > 0.0f) {
+        const float W = static_cast<float>(GlobalScreenWidth);
+        const float H = static_cast<float>(GlobalScreenHeight);
         float t = mPortalMs > 900.0f ? (1800.0f - mPortalMs) / 900.0f : mPortalMs / 900.0f;
         t = std::clamp(t, 0.0f, 1.0f);
         int alpha = static_cast<int>(255.0f * t * t * (3.0f - 2.0f * t));

@@ -20,7 +20,6 @@ void KelvoraEngine::buyEquipment(int) {}      // buys the next tier of line, ree
 void KelvoraEngine::buyLures() {}             // buys a box of lures
 void KelvoraEngine::updateHarbourPanel() {}   // rebuilds the fish-hall panel lines
 void KelvoraEngine::onResetKey() {}           // R twice: new game
-void KelvoraEngine::onLightToggle() {}        // floodlight automatic/on/off
 void KelvoraEngine::onFootToggle() {}         // go ashore or aboard
 bool KelvoraEngine::canEnterPortal() const { return false; } // at the rock arch
 void KelvoraEngine::startPortal() {}          // begins the passage to the other world
@@ -30,7 +29,6 @@ void KelvoraEngine::onActionUp() {}           // Space released: cast
 bool KelvoraEngine::handleDevKey(SDL_Keycode) { return false; } // developer shortcuts
 void KelvoraEngine::updateTouchControls() {}  // on-screen buttons
 void KelvoraEngine::updateTestTour(int) {}    // unattended tour through both worlds
-void KelvoraEngine::resetGame() {}            // a fresh game: boat, hold, money, gear
 void KelvoraEngine::loadSettings() {}         // reads the settings file
 void KelvoraEngine::saveSettings() {}         // writes the settings file
 void KelvoraEngine::setupSaveGame() {}        // finds and loads the save file

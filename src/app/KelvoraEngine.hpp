@@ -2,7 +2,13 @@
 // and the frame loop. Its methods live in several Engine*.cpp files, one per concern.
 #pragma once
 
+#include "Boat.hpp"
+#include "Camera.hpp"
+#include "Lighting.hpp"
 #include "Text.hpp"
+#include "TimeOfDay.hpp"
+#include "Water.hpp"
+#include "World.hpp"
 
 #include <SDL.h>
 #include <array>
@@ -56,6 +62,29 @@ public:
     // Window
     void toggleFullscreen();
 
+    // Clock and light
+    void updateDaytime(int dtMs, bool fastForward);
+    void updateLights();
+    SDL_Color lit(SDL_Color c) const;
+    void buildMinimap();
+
+    // Sky, water and light passes
+    void renderSky();
+    void renderWater();
+    void renderLightRays();
+    void renderBoatLight();
+    void renderSurfaceOverlay();
+    Vec2 boatKeelWorld() const { return mBoat.keelWorld(); }
+
+    // Camera and zoom
+    void updateCamera(int dtMs);
+    void updateZoom(int dtMs);
+    CameraInputs cameraInputs() const;
+    float zoomX(float sx) const { return mZoom * (sx - mViewOX); }
+    float zoomY(float sy) const { return mZoom * (sy - mViewOY); }
+    float unzoomX(float x) const { return mViewOX + x / mZoom; }
+    float unzoomY(float y) const { return mViewOY + y / mZoom; }
+
     // Actions that belong to systems still to come (each body says what will go there).
     void onHarbourToggle();
     void setHarbourOpen(bool open);
@@ -108,8 +137,13 @@ public:
     bool mQuit = false;
     Uint32 mLastFrameTicks = 0;
 
-    // --- Simulation modules (by value) join here as they are built: world, water, boat, rod,
-    // fish, clock, light, engine sound, touch controls, net, equipment ---
+    // --- Simulation modules (by value); rod, fish, engine sound, touch controls, net and
+    // equipment join as they are built ---
+    World mWorld;
+    Water mWater;
+    Boat mBoat;
+    TimeOfDay mTime;
+    Lighting mLight;
 
     // --- Light state ---
     int mBoatLightMode = 0; // 0 automatic, 1 on, 2 off

@@ -1,0 +1,48 @@
+// The engine's side of the camera: gathers what the camera follows and keeps its state.
+#include "Islands.hpp"
+#include "KelvoraEngine.hpp"
+
+CameraInputs KelvoraEngine::cameraInputs() const {
+    CameraInputs in;
+    in.mScreenW = static_cast<float>(GlobalScreenWidth);
+    in.mScreenH = static_cast<float>(GlobalScreenHeight);
+    in.mOnFoot = mOnFoot;
+    in.mFootX = mFootX;
+    in.mFootY = mFootY;
+    in.mBoatX = mBoat.mX;
+    in.mBoatY = mBoat.mY;
+    in.mBoatVx = mBoat.mVx;
+    in.mSouth = CurrentWorld() == WORLD_SOUTH;
+    float focusX = mOnFoot ? mFootX : mBoat.mX;
+    in.mIslandLift = IslandViewLift(focusX);
+    // The ice's view lift, the net and the lure join when the Southern Ocean, net and rod come.
+    in.mFollowBait = mCamFollowBait;
+    in.mDevFreeCam = mDevMode && mDevCamFree;
+    in.mDevCamX = mDevCamX;
+    in.mDevCamY = mDevCamY;
+    in.mZoomLevel = mZoomLevel;
+    return in;
+}
+
+void KelvoraEngine::updateCamera(int dtMs) {
+    CameraState cam{mCamX, mCamY, mZoom, mViewOX, mViewOY};
+    CameraInputs in = cameraInputs();
+    Camera::Update(cam, in, static_cast<float>(dtMs) / 1000.0f);
+    if (in.mDevFreeCam) {
+        mDevCamX = in.mDevCamX;
+        mDevCamY = in.mDevCamY;
+    }
+    mCamX = cam.mCamX;
+    mCamY = cam.mCamY;
+    mZoom = cam.mZoom;
+    mViewOX = cam.mViewOX;
+    mViewOY = cam.mViewOY;
+}
+
+void KelvoraEngine::updateZoom(int dtMs) {
+    CameraState cam{mCamX, mCamY, mZoom, mViewOX, mViewOY};
+    Camera::UpdateZoom(cam, cameraInputs(), static_cast<float>(dtMs) / 1000.0f);
+    mZoom = cam.mZoom;
+    mViewOX = cam.mViewOX;
+    mViewOY = cam.mViewOY;
+}

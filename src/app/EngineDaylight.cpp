@@ -1,0 +1,44 @@
+// The clock, daylight and the light model as the engine drives them each frame.
+#include "KelvoraEngine.hpp"
+#include "WaterColor.hpp"
+
+void KelvoraEngine::updateDaytime(int dtMs, bool fastForward) {
+    float speed = fastForward ? TIME_FAST_FORWARD_SPEED : 1.0f;
+    mTime.update(dtMs, speed);
+    float gameMinutes = GameMinutesFor(dtMs, speed);
+    (void)gameMinutes; // fish recovery, seabed critters and bait balls count these once they live
+
+    mDaylight = mTime.daylight();
+    mTwilight = mTime.twilight();
+    mLandLight = Daylight::LandLight(mDaylight);
+    SetWaterLight(mDaylight);
+    mBoat.setAmbient(mDaylight, mTwilight);
+    mBoatLightOn = Daylight::FloodlightOn(mBoatLightMode, mDaylight);
+}
+
+void KelvoraEngine::updateLights() {
+    mLight.setFullBright(mDevMode && mDevFullBright);
+    mLight.begin(mDaylight);
+    // The lure's glow is added here once the rod is out.
+    if (mBoatLightOn) {
+        mLight.addFloodlight(mBoat.keelWorld());
+    }
+}
+
+SDL_Color KelvoraEngine::lit(SDL_Color c) const { return Daylight::LitLand(c, mLandLight, mDaylight, mTwilight); }
+
+void KelvoraEngine::onLightToggle() {
+    mBoatLightMode = Daylight::NextFloodlightMode(mBoatLightMode);
+    saveSettings();
+    showMessage("%s", Daylight::FloodlightModeMessage(mBoatLightMode));
+}
+
+void KelvoraEngine::buildMinimap() {
+    constexpr int MINIMAP_COLUMNS = 290;
+    mMiniDepth.resize(MINIMAP_COLUMNS);
+    for (int i = 0; i < MINIMAP_COLUMNS; ++i) {
+        float x = (static_cast<float>(i) + 0.5f) / MINIMAP_COLUMNS * 20000.0f;
+        float depth = mWorld.groundDepthM(x);
+        mMiniDepth[i] = depth < 0.0f ? 0.0f : (depth > 100.0f ? 100.0f : depth);
+    }
+}

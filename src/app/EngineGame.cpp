@@ -1,0 +1,44 @@
+// A fresh game: world, clock, hold, money and camera back to their start.
+#include "Islands.hpp"
+#include "KelvoraEngine.hpp"
+
+#include <algorithm>
+
+void KelvoraEngine::resetGame() {
+    float startX = std::clamp(mStartX, 45.0f, 19880.0f);
+    if (CurrentWorld() != WORLD_HOME) {
+        SetCurrentWorld(WORLD_HOME);
+        mWorld.generate(WorldSeedFor(WORLD_HOME));
+        buildMinimap();
+        updatePortalText();
+    }
+    mPortalMs = 0.0f;
+    mParkedWorld = WORLD_HOME;
+    mParkedX = 590.0f;
+    mParkedFacing = 1;
+    mBoat.reset(startX, 1.0f);
+    mBoat.setVariant(BOAT_CUTTER);
+    // Net, rod, fish, sharks and bait balls are reset here as they are built.
+
+    mMoneyCents = mStartMoneyCents;
+    mLures = 10;
+    mHarbourOpen = false;
+    mOnFoot = false;
+
+    mMessageMs = 0.0f;
+    mTime = TimeOfDay();
+    if (mStartHour >= 0.0f) {
+        mTime.setHour(mStartHour);
+    }
+    mShownClockMinute = -1;
+    updateCatchHud();
+
+    const float W = static_cast<float>(GlobalScreenWidth);
+    const float H = static_cast<float>(GlobalScreenHeight);
+    mCamX = std::clamp(startX - W / 2.0f, 0.0f, 20000.0f - W);
+    mCamY = -0.2f * H;
+    mHudRefreshMs = 0;
+    mAutosaveMs = 30000.0f;
+    mResetArmedMs = 0.0f;
+    updateCamera(100000);
+}
