@@ -5,7 +5,10 @@
 
 #include <SDL_image.h>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 void Image::create(int w, int h) {
@@ -95,20 +98,64 @@ Image ScaleImage(const Image& src, int w, int h) {
     return out;
 }
 
+namespace {
+
+void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<uint8_t>(v >> shift));
+    }
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    PutBe32(out, static_cast<uint32_t>(data.size()));
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start));
+    PutBe32(out, static_cast<uint32_t>(crc));
+}
+
+} // namespace
+
+// PNG by hand with zlib: one fixed row filter and a moderate compression level keep the
+// generator fast; the bytes depend on the pixels only.
 bool SavePng(const Image& img, const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(img.mPixels.data()), img.mW,
-                                                        img.mH, 32, img.mW * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        LOG_ERROR("can't wrap image for %s: %s", path.c_str(), SDL_GetError());
+    const size_t stride = static_cast<size_t>(img.mW) * 4;
+    std::vector<uint8_t> raw;
+    raw.reserve((stride + 1) * img.mH);
+    for (int y = 0; y < img.mH; ++y) {
+        const uint8_t* row = img.mPixels.data() + stride * y;
+        raw.push_back(1); // "Sub": each byte minus the one a pixel to the left
+        for (size_t i = 0; i < stride; ++i) {
+            raw.push_back(static_cast<uint8_t>(row[i] - (i >= 4 ? row[i - 4] : 0)));
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 4) != Z_OK) {
+        LOG_ERROR("can't compress %s", path.c_str());
         return false;
     }
-    int rc = IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) {
-        LOG_ERROR("can't write %s: %s", path.c_str(), SDL_GetError());
+    packed.resize(packedSize);
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    PutBe32(header, static_cast<uint32_t>(img.mW));
+    PutBe32(header, static_cast<uint32_t>(img.mH));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA, deflate, no interlace
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", packed);
+    PutChunk(out, "IEND", {});
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        LOG_ERROR("can't write %s", path.c_str());
         return false;
     }
-    return true;
+    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        LOG_ERROR("short write on %s", path.c_str());
+    }
+    return ok;
 }
 
 bool LoadPng(const std::string& path, Image& img) {

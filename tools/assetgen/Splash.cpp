@@ -310,6 +310,10 @@ bool Write(const std::string& dataDir) {
     image.create(W, H);
     canvas.reduceInto(image, 0, 0);
     canvas.end();
+    // Blending leaves the odd 254 where everything was opaque; the picture has no holes.
+    for (size_t i = 3; i < image.mPixels.size(); i += 4) {
+        image.mPixels[i] = 255;
+    }
     return SavePng(image, dataDir + "/splash.png");
 }
 
