@@ -96,6 +96,11 @@ void KelvoraEngine::render() {
     if (!GlobalGameRenderer) {
         return;
     }
+    renderFrame();
+    SDL_RenderPresent(GlobalGameRenderer);
+}
+
+void KelvoraEngine::renderFrame() {
     SDL_SetRenderDrawColor(GlobalGameRenderer, 0, 0, 0, 255);
     SDL_RenderClear(GlobalGameRenderer);
     SetViewZoom(mZoom, mViewOX, mViewOY);
@@ -122,5 +127,4 @@ void KelvoraEngine::render() {
         FillRectGradient(0, 0, W, H, Rgba(4, 8, 14, alpha), Rgba(4, 8, 14, alpha));
     }
     renderSplash();
-    SDL_RenderPresent(GlobalGameRenderer);
 }

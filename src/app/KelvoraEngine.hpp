@@ -41,6 +41,7 @@ public:
     void close();
     void update(int dtMs);
     void render();
+    void renderFrame(); // everything of render() but the present
 
     void refreshTexts();
     void setLanguage(int lang, bool announce);
