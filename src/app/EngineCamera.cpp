@@ -15,8 +15,10 @@ CameraInputs KelvoraEngine::cameraInputs() const {
     in.mSouth = CurrentWorld() == WORLD_SOUTH;
     float focusX = mOnFoot ? mFootX : mBoat.mX;
     in.mIslandLift = IslandViewLift(focusX);
-    // The ice's view lift, the net and the lure join when the Southern Ocean, net and rod come.
+    // The ice's view lift and the net join when the Southern Ocean and the net come.
     in.mFollowBait = mCamFollowBait;
+    in.mRodOut = mRod.isOut();
+    in.mLure = mRod.mPos;
     in.mDevFreeCam = mDevMode && mDevCamFree;
     in.mDevCamX = mDevCamX;
     in.mDevCamY = mDevCamY;

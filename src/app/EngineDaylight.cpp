@@ -1,17 +1,21 @@
 // The clock, daylight and the light model as the engine drives them each frame.
 #include "KelvoraEngine.hpp"
+#include "Seabed.hpp"
 #include "WaterColor.hpp"
 
 void KelvoraEngine::updateDaytime(int dtMs, bool fastForward) {
     float speed = fastForward ? TIME_FAST_FORWARD_SPEED : 1.0f;
     mTime.update(dtMs, speed);
     float gameMinutes = GameMinutesFor(dtMs, speed);
-    (void)gameMinutes; // fish recovery, seabed critters and bait balls count these once they live
+    mFishes.addRecoveryTime(gameMinutes);
+    Seabed::AddRecovery(gameMinutes);
+    // Bait balls count these minutes too once they live.
 
     mDaylight = mTime.daylight();
     mTwilight = mTime.twilight();
     mLandLight = Daylight::LandLight(mDaylight);
     SetWaterLight(mDaylight);
+    mFishes.setDaytime(mDaylight, mTwilight);
     mBoat.setAmbient(mDaylight, mTwilight);
     mBoatLightOn = Daylight::FloodlightOn(mBoatLightMode, mDaylight);
 }
@@ -19,7 +23,9 @@ void KelvoraEngine::updateDaytime(int dtMs, bool fastForward) {
 void KelvoraEngine::updateLights() {
     mLight.setFullBright(mDevMode && mDevFullBright);
     mLight.begin(mDaylight);
-    // The lure's glow is added here once the rod is out.
+    if (mRod.isInWater()) {
+        mLight.addLureLight(mRod.mPos);
+    }
     if (mBoatLightOn) {
         mLight.addFloodlight(mBoat.keelWorld());
     }

@@ -1,6 +1,7 @@
 // A fresh game: world, clock, hold, money and camera back to their start.
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "Seabed.hpp"
 
 #include <algorithm>
 
@@ -18,12 +19,20 @@ void KelvoraEngine::resetGame() {
     mParkedFacing = 1;
     mBoat.reset(startX, 1.0f);
     mBoat.setVariant(BOAT_CUTTER);
-    // Net, rod, fish, sharks and bait balls are reset here as they are built.
+    Seabed::ResetGone();
+    mRod.reset(mBoat.rodTipWorld());
+    mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
+    // The net, sharks and bait balls are reset here as they are built.
 
+    mCatches.clear();
     mMoneyCents = mStartMoneyCents;
     mLures = 10;
+    mRod.setHasLure(true);
     mHarbourOpen = false;
     mOnFoot = false;
+    mEquipment.reset();
+    applyEquipment();
+    mRod.mBrakeKg = BRAKE_DEFAULT_KG;
 
     mMessageMs = 0.0f;
     mTime = TimeOfDay();

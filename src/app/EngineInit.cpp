@@ -73,6 +73,7 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     createTexts();
 
     mBoat.loadSprites();
+    mFishes.loadSprites();
     // Further sprite sheets, sounds and touch controls load here as their systems are built.
 
     if (mStartLanguage >= 0) {
@@ -231,6 +232,7 @@ void KelvoraEngine::close() {
     }
     // Touch labels and sound are released here as their systems are built.
     mBoat.unloadSprites();
+    mFishes.unloadSprites();
     if (GlobalGameRenderer) {
         SDL_DestroyRenderer(GlobalGameRenderer);
         GlobalGameRenderer = nullptr;

@@ -69,12 +69,42 @@ void KelvoraEngine::update(int dtMs) {
     if (mHarbourOpen || mPortalMs > 0.0f) {
         throttle = 0.0f;
     }
-    // The rod or net out slows the boat to 40 % once they exist.
-    bool allowTurn = !mOnFoot;
+    // On foot walking takes the throttle here, once going ashore exists.
+
+    bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot;
+    bool giveKey = keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN];
+    bool reelKey = keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP];
+    bool giveLine = !mHarbourOpen && !mOnFoot && !devPan && giveKey;
+    bool reel = !mHarbourOpen && !mOnFoot && !devPan && reelKey;
+    if (mRod.isOut()) {
+        throttle *= 0.4f; // the net out slows the boat as well, once it exists
+    }
 
     updateDaytime(dtMs, keys[SDL_SCANCODE_T] != 0);
     mWater.update(dtMs);
     mBoat.update(dtMs, throttle, mWater, 45.0f, 19880.0f, allowTurn);
+    if (keys[SDL_SCANCODE_Q]) {
+        mRod.adjustBrake(-3.0f * dt / 1000.0f);
+    }
+    if (keys[SDL_SCANCODE_E]) {
+        mRod.adjustBrake(3.0f * dt / 1000.0f);
+    }
+    mFishes.update(dtMs, mWorld, mWater, mBoat, mRod);
+
+    FishingRod::State stateBefore = mRod.mState;
+    float lineBefore = mRod.lineLengthM();
+    bool netBoat = mBoat.variant() == BOAT_NET;
+    mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld);
+    // The net boat's trawl runs here once it is built.
+    if (stateBefore == FishingRod::STATE_FLYING && mRod.mState == FishingRod::STATE_IN_WATER) {
+        // The splash sound plays here once the sound is built.
+    }
+    float lineRateMps = mRod.mState == stateBefore ? 1000.0f * (mRod.lineLengthM() - lineBefore) / dt : 0.0f;
+    (void)lineRateMps; // drives the reel sound once it is built
+    mFishes.afterRodUpdate(mRod);
+    // Sharks, rays and birds update here once they live.
+    handleRodEvents();
+    mBoat.setRodBend(mRod.mTension, mRod.pullDir());
     updateLights();
 
     if (mMessageMs > 0.0f) {
@@ -109,10 +139,16 @@ void KelvoraEngine::renderFrame() {
     renderWater();
     renderLightRays();
     renderBoatLight();
-    // Seabed, life, coast, birds, the parked boat and the net are drawn here as they are built.
+    renderSeabed();
+    mFishes.draw(mCamX, mCamY, static_cast<float>(GlobalScreenWidth), static_cast<float>(GlobalScreenHeight),
+                 mLight);
+    // Other life, coast, birds, the parked boat and the net are drawn here as they are built.
     mBoat.drawSmoke(mCamX, mCamY);
     mBoat.drawWake(mCamX, mCamY);
     mBoat.draw(mCamX, mCamY);
+    if (mBoat.variant() == BOAT_CUTTER) {
+        mRod.draw(mCamX, mCamY, mWater);
+    }
     renderSurfaceOverlay();
 
     ResetViewZoom();

@@ -13,19 +13,11 @@ void KelvoraEngine::toggleFullscreen() {
     // The choice is stored in the settings file once settings are saved.
 }
 
-void KelvoraEngine::onHarbourToggle() {}      // opens the fish hall at the pier
-void KelvoraEngine::setHarbourOpen(bool) {}   // shows or hides the fish-hall panel
-void KelvoraEngine::sellCatch() {}            // sells the hold at the fish hall
-void KelvoraEngine::buyEquipment(int) {}      // buys the next tier of line, reel, hold or engine
-void KelvoraEngine::buyLures() {}             // buys a box of lures
-void KelvoraEngine::updateHarbourPanel() {}   // rebuilds the fish-hall panel lines
 void KelvoraEngine::onResetKey() {}           // R twice: new game
 void KelvoraEngine::onFootToggle() {}         // go ashore or aboard
 bool KelvoraEngine::canEnterPortal() const { return false; } // at the rock arch
 void KelvoraEngine::startPortal() {}          // begins the passage to the other world
 void KelvoraEngine::updatePortalText() {}     // portal prompt in the current language
-void KelvoraEngine::onActionDown() {}         // Space: charge, strike, jerk
-void KelvoraEngine::onActionUp() {}           // Space released: cast
 bool KelvoraEngine::handleDevKey(SDL_Keycode) { return false; } // developer shortcuts
 void KelvoraEngine::updateTouchControls() {}  // on-screen buttons
 void KelvoraEngine::updateTestTour(int) {}    // unattended tour through both worlds

@@ -1,5 +1,6 @@
 // Sky, water body, light shafts, suspended particles, floodlight beam and the surface overlay.
 #include "KelvoraEngine.hpp"
+#include "Seabed.hpp"
 #include "WaterColor.hpp"
 
 #include <algorithm>
@@ -260,4 +261,19 @@ void KelvoraEngine::renderSurfaceOverlay() {
                    shineEnd, shineEnd);
     }
     batch.flush();
+}
+
+void KelvoraEngine::renderSeabed() {
+    SeabedView view;
+    view.mCamX = mCamX;
+    view.mCamY = mCamY;
+    view.mW = static_cast<float>(GlobalScreenWidth);
+    view.mH = static_cast<float>(GlobalScreenHeight);
+    view.mTime = mWater.mTime;
+    view.mLight = &mLight;
+    view.mLandLight = mLandLight;
+    view.mDaylight = mDaylight;
+    view.mTwilight = mTwilight;
+    // The octopus's fright comes from the sea life once sharks and the octopus swim.
+    Seabed::Draw(mWorld, view);
 }

@@ -4,6 +4,9 @@
 
 #include "Boat.hpp"
 #include "Camera.hpp"
+#include "Equipment.hpp"
+#include "Fish.hpp"
+#include "FishingRod.hpp"
 #include "Lighting.hpp"
 #include "Text.hpp"
 #include "TimeOfDay.hpp"
@@ -59,6 +62,24 @@ public:
     void renderHelpPanel();
     void updateHud(int dtMs);
     void updateCatchHud();
+    void renderCatchBoard();
+    void renderCatchList();
+    void renderDepthScale();
+    void renderDrill();
+    void renderCastMeter();
+    void renderHoverLabel();
+
+    // Catch handling
+    void handleRodEvents();
+    void netHauled();
+    void loseLure(const char* what);
+    float holdWeightKg() const;
+
+    // Fish hall and equipment
+    bool canDock() const;
+    float holdCapacityKg() const { return mEquipment.value(EQUIP_HOLD); }
+    void applyEquipment();
+    void renderHarbourPanel();
 
     // Window
     void toggleFullscreen();
@@ -75,6 +96,7 @@ public:
     void renderLightRays();
     void renderBoatLight();
     void renderSurfaceOverlay();
+    void renderSeabed();
     Vec2 boatKeelWorld() const { return mBoat.keelWorld(); }
 
     // Camera and zoom
@@ -138,11 +160,14 @@ public:
     bool mQuit = false;
     Uint32 mLastFrameTicks = 0;
 
-    // --- Simulation modules (by value); rod, fish, engine sound, touch controls, net and
-    // equipment join as they are built ---
+    // --- Simulation modules (by value); engine sound, touch controls and the net join as they
+    // are built ---
     World mWorld;
     Water mWater;
     Boat mBoat;
+    FishingRod mRod;
+    FishPopulation mFishes;
+    Equipment mEquipment;
     TimeOfDay mTime;
     Lighting mLight;
 
@@ -155,6 +180,7 @@ public:
     float mLampY = -200.0f;
 
     // --- Hold and money ---
+    std::vector<CatchRecord> mCatches;
     int mMoneyCents = 0;
     int mLures = 10;
     bool mHarbourOpen = false;

@@ -1,0 +1,126 @@
+// From the rod to the hold: the action key, rod events, landed fish, lost lures.
+#include "CatchValue.hpp"
+#include "KelvoraEngine.hpp"
+#include "Lang.hpp"
+#include "Log.hpp"
+
+namespace {
+
+const char* EventLogName(int type) {
+    switch (type) {
+    case FishingRod::EVENT_BITE: return "bite";
+    case FishingRod::EVENT_HOOKED: return "hooked";
+    case FishingRod::EVENT_MISSED: return "missed";
+    case FishingRod::EVENT_LINE_BROKE: return "line_broke";
+    case FishingRod::EVENT_ESCAPED: return "escaped";
+    case FishingRod::EVENT_LANDED: return "landed";
+    case FishingRod::EVENT_SNAGGED: return "snagged";
+    case FishingRod::EVENT_FREED: return "freed";
+    case FishingRod::EVENT_SNAG_BROKE: return "snag_broke";
+    default: return "?";
+    }
+}
+
+} // namespace
+
+void KelvoraEngine::onActionDown() {
+    if (mHarbourOpen || mOnFoot || mBoat.variant() != BOAT_CUTTER) {
+        return;
+    }
+    if (mRod.mState == FishingRod::STATE_IDLE) {
+        if (mLures <= 0) {
+            showMessage("%s", Tr("No lures left – buy some at the fish hall.",
+                                 "Keine Köder mehr – in der Fischhalle kaufen."));
+            return;
+        }
+        if (!mBoat.isTurning()) {
+            mRod.startCharge();
+        }
+    } else if (mRod.mState == FishingRod::STATE_IN_WATER) {
+        mRod.strike();
+    }
+}
+
+void KelvoraEngine::onActionUp() { mRod.releaseCast(-mBoat.facingDir()); }
+
+float KelvoraEngine::holdWeightKg() const {
+    float kg = 0.0f;
+    for (const CatchRecord& record : mCatches) {
+        kg += record.mWeightKg;
+    }
+    return kg;
+}
+
+void KelvoraEngine::loseLure(const char* what) {
+    if (mLures > 0) {
+        --mLures;
+    }
+    mRod.setHasLure(mLures > 0);
+    if (mLures > 0) {
+        showMessage(Tr("%s – lure lost, %d left.", "%s – Köder verloren, noch %d."), what, mLures);
+    } else {
+        showMessage(Tr("%s – that was your last lure. Buy more at the fish hall.",
+                       "%s – das war der letzte Köder. Neue gibt es in der Fischhalle."),
+                    what);
+    }
+    LOG_INFO("lure lost, %d left", mLures);
+    saveGame();
+}
+
+void KelvoraEngine::handleRodEvents() {
+    // Touch controls choose the shorter prompts once they exist.
+    const bool touch = false;
+    for (const FishingRod::Event& event : mRod.takeEvents()) {
+        LOG_INFO("rod event: %s (%s)", EventLogName(event.mType), mFishes.eventFishName(event.mFish));
+        CatchRecord record;
+        bool landed = mFishes.onRodEvent(event.mType, event.mFish, record);
+        switch (event.mType) {
+        case FishingRod::EVENT_HOOKED:
+            showMessage("%s", touch ? Tr("Strike! Fish on the hook", "Angeschlagen! Fisch am Haken")
+                                    : Tr("Strike! Fish on the hook  ·  W: reel in, Q/E: drag",
+                                         "Angeschlagen! Fisch am Haken  ·  W: einholen, Q/E: Bremse"));
+            break;
+        case FishingRod::EVENT_MISSED:
+            showMessage("%s", Tr("Struck too late – the fish is gone.", "Zu spät angeschlagen – der Fisch ist weg."));
+            break;
+        case FishingRod::EVENT_LINE_BROKE: loseLure(Tr("The line snapped", "Die Schnur ist gerissen")); break;
+        case FishingRod::EVENT_ESCAPED:
+            showMessage("%s", Tr("The fish got away (line too slack).",
+                                 "Der Fisch hat sich losgerissen (Schnur zu locker)."));
+            break;
+        case FishingRod::EVENT_SNAGGED:
+            showMessage("%s", touch ? Tr("Snagged on the rocks! Jerk, or pull from the other side.",
+                                         "Am Fels verhakt! Rucken oder von der anderen Seite ziehen.")
+                                    : Tr("Snagged on the rocks! Space: jerk  ·  pull from the other side",
+                                         "Am Fels verhakt! Leertaste: rucken  ·  von der anderen Seite ziehen"));
+            break;
+        case FishingRod::EVENT_FREED:
+            showMessage("%s", Tr("The lure is free again.", "Der Köder ist wieder frei."));
+            break;
+        case FishingRod::EVENT_SNAG_BROKE:
+            loseLure(Tr("The line snapped on the rocks", "Die Schnur ist am Fels gerissen"));
+            break;
+        case FishingRod::EVENT_LANDED:
+            if (!landed) {
+                break;
+            }
+            if (holdWeightKg() + record.mWeightKg > holdCapacityKg()) {
+                mFishes.releaseFish(event.mFish);
+                showMessage(Tr("Hold full – %s (%.1f kg) released.", "Laderaum voll – %s (%.1f kg) wieder freigelassen."),
+                            SpeciesName(record.mSpecies), record.mWeightKg);
+            } else {
+                mCatches.push_back(record);
+                showMessage(Tr("Caught: %s, %.0f cm, %.1f kg", "Gefangen: %s, %.0f cm, %.1f kg"),
+                            SpeciesName(record.mSpecies), record.mLengthCm, record.mWeightKg);
+                updateCatchHud();
+                saveGame();
+            }
+            break;
+        default: break; // a bite shows on the HUD only
+        }
+    }
+}
+
+void KelvoraEngine::netHauled() {
+    // The net boat's haul lands here once the trawl is built.
+}
