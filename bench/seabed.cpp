@@ -15,12 +15,19 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <time.h>
 
 namespace {
+
+// Thread CPU time, so that other processes on a busy machine do not inflate the figures.
+double CpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
 
 constexpr float BENCH_PLACES_PX[] = {1500.0f, 4000.0f, 8000.0f, 12000.0f, 16000.0f};
 constexpr int BENCH_FRAMES = 400;
@@ -70,13 +77,12 @@ void DrawWaterBackdrop(const SeabedView& view) {
 double MeasureUs(const World& world, Lighting& light, float camX, float daylight) {
     SeabedView view = MakeView(world, light, camX, 0.0f, daylight);
     SetLight(light, world, view, daylight);
-    auto start = std::chrono::steady_clock::now();
+    double start = CpuMicros();
     for (int i = 0; i < BENCH_FRAMES; ++i) {
         view.mTime = 100.0f + static_cast<float>(i) / 60.0f;
         Seabed::Draw(world, view);
     }
-    auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::micro>(end - start).count() / BENCH_FRAMES;
+    return (CpuMicros() - start) / BENCH_FRAMES;
 }
 
 // Where the time goes, painter by painter, at one place.
@@ -96,18 +102,16 @@ void PrintBreakdown(const World& world, Lighting& light, float camX, float dayli
         {"formations", PaintFormations}, {"ground", PaintGround},   {"pebbles", DrawPebbles},
         {"boulders", DrawBoulders},      {"kelp", DrawKelp},        {"plants", DrawPlants},
         {"corals", DrawCorals},          {"critters", DrawCritters}};
-    auto start = std::chrono::steady_clock::now();
+    double start = CpuMicros();
     for (int i = 0; i < BENCH_FRAMES; ++i) {
         g.build(world, view);
     }
-    double profileUs =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-        BENCH_FRAMES;
+    double profileUs = (CpuMicros() - start) / BENCH_FRAMES;
     std::printf("  breakdown at x=%.0f %s: ground profile %.1f us", camX, daylight > 0.5f ? "day" : "night",
                 profileUs);
     for (const Phase& ph : phases) {
         size_t tris = 0;
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = CpuMicros();
         for (int i = 0; i < BENCH_FRAMES; ++i) {
             view.mTime = 100.0f + static_cast<float>(i) / 60.0f;
             ph.mPaint(batch, scene);
@@ -115,8 +119,7 @@ void PrintBreakdown(const World& world, Lighting& light, float camX, float dayli
             batch.mVerts.clear();
             batch.mIndices.clear();
         }
-        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() /
-                    BENCH_FRAMES;
+        double us = (CpuMicros() - t0) / BENCH_FRAMES;
         std::printf(", %s %.1f us (%zu tris)", ph.mName, us, tris);
     }
     std::printf("\n");
@@ -170,7 +173,7 @@ int main(int argc, char** argv) {
     Lighting light;
     GlobalGameRenderer = nullptr;
 
-    std::printf("seabed geometry per screen (%d frames each, no renderer):\n", BENCH_FRAMES);
+    std::printf("seabed geometry per screen, CPU time (%d frames each, no renderer):\n", BENCH_FRAMES);
     double worst = 0.0;
     double sum = 0.0;
     int n = 0;
@@ -218,6 +221,18 @@ int main(int argc, char** argv) {
                                &tris);
             std::printf("%s %s (%llu triangles)\n", ok ? "wrote" : "FAILED", path, tris);
         }
+        // The Southern Ocean: deep, no seagrass, kelp or crabs.
+        SetCurrentWorld(WORLD_SOUTH);
+        World south;
+        south.generate(WorldSeedFor(WORLD_SOUTH));
+        for (float x : {3000.0f, 9000.0f}) {
+            char path[512];
+            std::snprintf(path, sizeof(path), "%s/seabed_south_%05.0f.png", pngDir, x);
+            unsigned long long tris = 0;
+            bool ok = WritePng(south, light, x, 1.0f, 1.0f, 0.0f, path, &tris);
+            std::printf("%s %s (%llu triangles)\n", ok ? "wrote" : "FAILED", path, tris);
+        }
+        SetCurrentWorld(WORLD_HOME);
     }
     return 0;
 }

@@ -81,9 +81,9 @@ struct GroundEdge {
     float mX;
     float mY;    // world y of the ground line
     float mLine; // screen y of the rippled ground line
-    SDL_Color mRim;
-    SDL_Color mTop;
-    SDL_Color mDeep;
+    SDL_Color mRim{};
+    SDL_Color mTop{};
+    SDL_Color mDeep{};
 };
 
 GroundEdge MakeGroundEdge(const Scene& scene, int i) {
@@ -93,13 +93,14 @@ GroundEdge MakeGroundEdge(const Scene& scene, int i) {
     GroundEdge e;
     e.mX = g.mStart + static_cast<float>(i) * Seabed::FORMATION_STEP;
     e.mY = g.mY[k];
-    if (e.mY < 0.0f) {
-        e.mLine = e.mY - view.mCamY;
+    e.mLine = e.mY - view.mCamY;
+    // Dry shore has its own colours; ground far below the screen is never drawn.
+    if (e.mY < 0.0f || e.mLine > view.mH + 40.0f) {
         return e;
     }
     const float* w = &g.mWeights[k * SUBSTRATE_COUNT];
     SDL_Color surface = SurfaceFromWeights(w, e.mX);
-    const Shade& shade = g.mShade[k];
+    const Shade& shade = g.sampleShade(i);
     e.mLine = e.mY + RippleFromSand(w[SUBSTRATE_SAND], e.mX) - view.mCamY;
     e.mTop = shade(surface);
     e.mRim = shade(Mix(surface, GROUND_RIM_TINT, 0.22f));
@@ -196,8 +197,10 @@ FormationEdge MakeFormationEdge(const Scene& scene, const SeaFormation& f, float
     SDL_Color bodyC = Scale(body, bright);
 
     SDL_Color water = g.waterAt(e.mTopY);
-    e.mEdge = Mix(g.lit(rimC, x, e.mTopY), water, f.mFog);
-    e.mUnderRim = Mix(g.lit(bodyC, x, e.mTopY + 6.0f), water, f.mFog);
+    // The rim and the body just under it are lit alike (0.6 m apart); one light query serves both.
+    float visTop = VisibilityAt(scene.mView, x, e.mTopY);
+    e.mEdge = Mix(g.shadeWith(e.mTopY, visTop)(rimC), water, f.mFog);
+    e.mUnderRim = Mix(g.shadeWith(e.mTopY + 6.0f, visTop)(bodyC), water, f.mFog);
     SDL_Color groundWater = g.waterAt(e.mGroundY);
     e.mBottom = Mix(Scale(g.lit(bodyC, x, e.mGroundY), 0.6f), groundWater, f.mFog);
     return e;

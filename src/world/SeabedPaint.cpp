@@ -101,18 +101,18 @@ void GroundProfile::build(const World& world, const SeabedView& view) {
     mWorld = &world;
     mView = &view;
 
-    // Depth rows over the view plus a few metres, never above the surface.
-    constexpr float ROW_MARGIN_M = 4.0f;
+    // Depth rows over the view and a margin for things reaching into it from below or above,
+    // never above the surface.
+    constexpr float ROW_MARGIN_M = 12.0f;
     mRowStartM = std::max(0.0f, std::floor(view.mCamY / 10.0f - ROW_MARGIN_M));
     float rowEndM = std::max(mRowStartM, (view.mCamY + view.mH) / 10.0f + ROW_MARGIN_M);
     size_t rows = static_cast<size_t>(rowEndM - mRowStartM) + 2;
     mRows.resize(rows);
-    for (size_t r = 0; r < rows; ++r) {
-        mRows[r] = MakeRow(mRowStartM + static_cast<float>(r));
-    }
+    mRowReady.assign(rows, 0);
 
-    // Ground samples wide enough for everything culled up to 150 units beyond the screen edges.
-    constexpr float MARGIN = 200.0f;
+    // Ground samples a little wider than the screen: enough for the slope lookups of formations
+    // and for animals walking in from the side; anything farther out asks the world directly.
+    constexpr float MARGIN = 60.0f;
     const float step = Seabed::FORMATION_STEP;
     mStart = std::floor((view.mCamX - MARGIN) / step) * step;
     mCount = static_cast<int>((view.mCamX + view.mW + MARGIN - mStart) / step) + 2;
@@ -120,18 +120,29 @@ void GroundProfile::build(const World& world, const SeabedView& view) {
     mY.resize(n);
     mWeights.resize(n * SUBSTRATE_COUNT);
     mShade.resize(n);
+    mShadeReady.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
         float x = mStart + static_cast<float>(i) * step;
-        float y = world.groundY(x);
-        mY[i] = y;
+        mY[i] = world.groundY(x);
         world.substrateAt(x, &mWeights[i * SUBSTRATE_COUNT]);
-        // Only ground in or near the view's depth range needs light.
-        if (y + 40.0f >= view.mCamY && y - 300.0f <= view.mCamY + view.mH) {
-            mShade[i] = shadeAt(x, y);
-        } else {
-            mShade[i] = Shade{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
-        }
     }
+}
+
+const GroundProfile::DepthRow& GroundProfile::row(size_t r) const {
+    if (!mRowReady[r]) {
+        mRows[r] = MakeRow(mRowStartM + static_cast<float>(r));
+        mRowReady[r] = 1;
+    }
+    return mRows[r];
+}
+
+const Shade& GroundProfile::sampleShade(int i) const {
+    size_t k = static_cast<size_t>(i);
+    if (!mShadeReady[k]) {
+        mShade[k] = shadeAt(mStart + static_cast<float>(i) * Seabed::FORMATION_STEP, mY[k]);
+        mShadeReady[k] = 1;
+    }
+    return mShade[k];
 }
 
 Shade GroundProfile::shadeWith(float wy, float visibility) const {
@@ -148,8 +159,8 @@ Shade GroundProfile::shadeWith(float wy, float visibility) const {
     }
     size_t r = static_cast<size_t>(u);
     float f = u - static_cast<float>(r);
-    const DepthRow& a = mRows[r];
-    const DepthRow& b = mRows[r + 1];
+    const DepthRow& a = row(r);
+    const DepthRow& b = row(r + 1);
     Shade s;
     for (int i = 0; i < 3; ++i) {
         float water = a.mWater[i] + (b.mWater[i] - a.mWater[i]) * f;
@@ -203,7 +214,7 @@ Shade GroundProfile::shade(float x) const {
     if (!locate(x, i, f)) {
         return shadeAt(x, groundY(x));
     }
-    return MixShade(mShade[static_cast<size_t>(i)], mShade[static_cast<size_t>(i) + 1], f);
+    return MixShade(sampleShade(i), sampleShade(i + 1), f);
 }
 
 GroundProfile& FrameProfile() {

@@ -64,7 +64,8 @@ class GroundProfile {
     int mCount = 0;
     std::vector<float> mY;
     std::vector<float> mWeights; // SUBSTRATE_COUNT per sample
-    std::vector<Shade> mShade;
+    // Light on the ground line at sample i, worked out on first use.
+    const Shade& sampleShade(int i) const;
 
   private:
     // Fully unlit colour (water) and the fully lit map (fogged daylight colour) at one depth.
@@ -74,10 +75,15 @@ class GroundProfile {
     };
     bool locate(float x, int& i, float& f) const;
     static DepthRow MakeRow(float depthM);
+    const DepthRow& row(size_t r) const;
     const World* mWorld = nullptr;
     const SeabedView* mView = nullptr;
+    // Light is filled in lazily: many samples and depths of a frame are never looked at.
+    mutable std::vector<Shade> mShade;
+    mutable std::vector<char> mShadeReady;
     float mRowStartM = 0.0f;
-    std::vector<DepthRow> mRows;
+    mutable std::vector<DepthRow> mRows;
+    mutable std::vector<char> mRowReady;
 };
 
 // What every painter of one frame reads.
