@@ -1,0 +1,203 @@
+// The engine's catch handling and fish hall, driven headless through a real engine.
+#include "KelvoraEngine.hpp"
+#include "Lang.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class EngineShop : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        sEngine = new KelvoraEngine();
+        sEngine->mNoSave = true;
+        sEngine->mNoSplash = true;
+        sEngine->init(1280, 720, nullptr);
+    }
+    static void TearDownTestSuite() {
+        delete sEngine;
+        sEngine = nullptr;
+    }
+    void SetUp() override {
+        SetLanguage(LANG_EN);
+        e().mStartX = 800.0f;
+        e().mStartMoneyCents = 0;
+        e().resetGame();
+    }
+    void TearDown() override { SetLanguage(LANG_EN); }
+
+    static KelvoraEngine& e() { return *sEngine; }
+    static std::string message() { return e().mHudMessage->mText; }
+
+    // Pretends the rod landed fish 0 with the given weight.
+    static void Land(float kg) {
+        Fish& fish = e().mFishes.mFish[0];
+        fish.mAlive = true;
+        fish.mWeightKg = kg;
+        e().mRod.mEvents.push_back({FishingRod::EVENT_LANDED, 0});
+        e().handleRodEvents();
+    }
+
+    static KelvoraEngine* sEngine;
+};
+
+KelvoraEngine* EngineShop::sEngine = nullptr;
+
+TEST_F(EngineShop, HoldCapacityIsStrict) {
+    ASSERT_FALSE(e().mFishes.mFish.empty());
+    e().mCatches.push_back({2, 80.0f, 39.5f});
+    Land(0.6f);
+    EXPECT_EQ(e().mCatches.size(), 1u);
+    EXPECT_NE(message().find("Hold full"), std::string::npos) << message();
+    Land(0.5f); // 40.0 is not more than 40
+    EXPECT_EQ(e().mCatches.size(), 2u);
+    EXPECT_EQ(message().rfind("Caught: ", 0), 0u) << message();
+}
+
+TEST_F(EngineShop, LosingTheLastLureAndTheEmptyBox) {
+    e().mLures = 2;
+    e().mRod.mEvents.push_back({FishingRod::EVENT_LINE_BROKE, -1});
+    e().handleRodEvents();
+    EXPECT_EQ(message(), "The line snapped – lure lost, 1 left.");
+    e().mRod.mEvents.push_back({FishingRod::EVENT_SNAG_BROKE, -1});
+    e().handleRodEvents();
+    EXPECT_EQ(message(), "The line snapped on the rocks – that was your last lure. Buy more at the fish hall.");
+    EXPECT_EQ(e().mLures, 0);
+    e().onActionDown();
+    EXPECT_EQ(e().mRod.mState, FishingRod::STATE_IDLE);
+    EXPECT_EQ(message(), "No lures left – buy some at the fish hall.");
+
+    // A bite says nothing; a miss says it once.
+    e().mMessageMs = 0.0f;
+    e().mRod.mEvents.push_back({FishingRod::EVENT_BITE, 0});
+    e().handleRodEvents();
+    EXPECT_LE(e().mMessageMs, 0.0f);
+    e().mRod.mEvents.push_back({FishingRod::EVENT_MISSED, 0});
+    e().handleRodEvents();
+    EXPECT_EQ(message(), "Struck too late – the fish is gone.");
+}
+
+TEST_F(EngineShop, DockingMessagesByPosition) {
+    struct Case {
+        float x;
+        float vx;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {1041.0f, 0.0f, "The harbour is at the left end of the coast, by the pier."},
+        {599.0f, 0.0f, "Moor at the fish hall – a little further right."},
+        {800.0f, 20.0f, "To moor: stop the boat and reel in the line."},
+    };
+    for (const Case& c : cases) {
+        e().mBoat.mX = c.x;
+        e().mBoat.mVx = c.vx;
+        e().onHarbourToggle();
+        EXPECT_FALSE(e().mHarbourOpen);
+        EXPECT_EQ(message(), c.expect) << c.x;
+    }
+    e().mBoat.mX = 800.0f;
+    e().mBoat.mVx = 0.0f;
+    e().onHarbourToggle();
+    EXPECT_TRUE(e().mHarbourOpen);
+    e().onHarbourToggle();
+    EXPECT_FALSE(e().mHarbourOpen);
+
+    // On foot the door decides: 13.9 units away opens, 14 does not.
+    e().mOnFoot = true;
+    e().mFootArea = 1;
+    e().mFootLevel = 0;
+    e().mFootX = 790.0f + 14.0f;
+    e().onHarbourToggle();
+    EXPECT_FALSE(e().mHarbourOpen);
+    EXPECT_EQ(message(), "Walk to the fish hall door.");
+    e().mFootX = 790.0f - 13.9f;
+    e().onHarbourToggle();
+    EXPECT_TRUE(e().mHarbourOpen);
+    e().mOnFoot = false;
+}
+
+TEST_F(EngineShop, PanelSaleAndUpgrades) {
+    e().setHarbourOpen(true);
+    EXPECT_EQ(e().mHarbourLines[5]->mText, "1  Line           5 kg       7 kg       40.00");
+    EXPECT_NE(e().mHarbourLines[7]->mText.find("40 kg "), std::string::npos);
+
+    // Exactly the price in cash: bought, balance 0.00, and the gear follows.
+    e().mMoneyCents = 4000;
+    e().buyEquipment(EQUIP_LINE);
+    EXPECT_EQ(e().mMoneyCents, 0);
+    EXPECT_EQ(e().mEquipment.mLevel[EQUIP_LINE], 1);
+    EXPECT_FLOAT_EQ(e().mRod.lineStrengthKg(), 7.0f);
+    EXPECT_EQ(message(), "Bought: Line 7 kg for 40.00 €");
+    EXPECT_EQ(e().mHarbourLines[10]->mText, "Balance: 0.00 €");
+
+    e().buyEquipment(EQUIP_ENGINE);
+    EXPECT_EQ(message(), "Not enough money – 200.00 € short.");
+    e().buyEquipment(7); // out of range: ignored
+    EXPECT_EQ(message(), "Not enough money – 200.00 € short.");
+
+    e().mEquipment.mLevel[EQUIP_LINE] = 3;
+    e().buyEquipment(EQUIP_LINE);
+    EXPECT_EQ(message(), "Line: already fully upgraded.");
+    SetLanguage(LANG_DE);
+    e().buyEquipment(EQUIP_LINE);
+    EXPECT_EQ(message(), "Schnur: bereits voll ausgebaut.");
+
+    // Selling: German noun by count, English always "fish".
+    e().mCatches = {{2, 60.0f, 2.0f}};
+    e().sellCatch();
+    EXPECT_EQ(message().rfind("Verkauft: 1 Fisch für ", 0), 0u) << message();
+    e().mCatches = {{2, 60.0f, 2.0f}, {0, 25.0f, 0.2f}};
+    e().sellCatch();
+    EXPECT_EQ(message().rfind("Verkauft: 2 Fische für ", 0), 0u) << message();
+    SetLanguage(LANG_EN);
+    e().mCatches = {{2, 60.0f, 2.0f}};
+    int before = e().mMoneyCents;
+    e().sellCatch();
+    EXPECT_EQ(message().rfind("Sold: 1 fish for ", 0), 0u) << message();
+    EXPECT_GT(e().mMoneyCents, before);
+    EXPECT_TRUE(e().mCatches.empty());
+    std::string last = message();
+    e().sellCatch(); // empty hold: nothing, no message
+    EXPECT_EQ(message(), last);
+    e().setHarbourOpen(false);
+}
+
+TEST_F(EngineShop, LureBoxLimit) {
+    e().setHarbourOpen(true);
+    e().mMoneyCents = 5000;
+    e().mLures = 45;
+    e().buyLures();
+    EXPECT_EQ(e().mLures, 50);
+    EXPECT_EQ(e().mMoneyCents, 4000);
+    e().mLures = 46;
+    e().buyLures();
+    EXPECT_EQ(e().mLures, 46);
+    EXPECT_EQ(message(), "You can't store more than 50 lures.");
+    e().updateHarbourPanel();
+    EXPECT_NE(e().mHarbourLines[9]->mText.find("store full"), std::string::npos);
+    e().mLures = 3;
+    e().mMoneyCents = 999;
+    e().buyLures();
+    EXPECT_EQ(message(), "Not enough money – 0.01 € short.");
+    e().setHarbourOpen(false);
+    e().mMoneyCents = 5000;
+    e().buyLures(); // closed hall: ignored
+    EXPECT_EQ(e().mLures, 3);
+}
+
+TEST_F(EngineShop, PanelListsAtMostNineSpecies) {
+    e().mCatches.clear();
+    for (int s = 0; s < 12; ++s) {
+        e().mCatches.push_back({s, 30.0f, 0.5f});
+    }
+    e().setHarbourOpen(true);
+    int filled = 0;
+    for (int k = 12; k < 24; ++k) {
+        filled += e().mHarbourLines[k]->mText != " " ? 1 : 0;
+    }
+    EXPECT_EQ(filled, 9);
+    EXPECT_NE(e().mHarbourLines[2]->mText.find("   12 "), std::string::npos) << e().mHarbourLines[2]->mText;
+    e().setHarbourOpen(false);
+}
