@@ -13,7 +13,7 @@ namespace {
 
 constexpr int FLAP_COLS = 16;
 constexpr int HEADING_ROWS = 9;
-constexpr float BIRD_ELEVATION = -0.16f; // birds fly above the viewer: a look up at them
+constexpr float BIRD_ELEVATION = -0.3f; // birds fly above the viewer: a look up at them
 
 SDL_Color C(int r, int g, int b, int a = 255) {
     return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
@@ -305,8 +305,9 @@ bool WriteBird(const std::string& dataDir, const BirdLook& look, const char* fil
         view.mOx = 0.5f * cellW;
         view.mOy = originY;
         Light light;
-        light.mAmbient = 0.58f;
-        light.mDiffuse = 0.55f;
+        // Light thrown up from the sea keeps the white undersides white.
+        light.mAmbient = 0.72f;
+        light.mDiffuse = 0.42f;
         Scene scene(view, light);
         const bool folded = col >= FLAP_COLS;
         AddBird(scene, look, 48.0f, PoseForColumn(col % FLAP_COLS), folded);

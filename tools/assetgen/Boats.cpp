@@ -259,11 +259,17 @@ void Wheelhouse(Scene& sc, const Livery& lv) {
 }
 
 void Funnel(Scene& sc, const Livery& lv) {
-    // The top sits at (-24, -51), where the game releases smoke.
-    sc.cylinder({-23.2f, HOUSE_ROOF - 1.0f, 0.0f}, {-24.0f, -48.5f, 0.0f}, 2.7f, 16, P(lv.mFunnelBand, 0.3f),
-                false);
-    sc.cylinder({-24.0f, -48.5f, 0.0f}, {-24.0f, -51.0f, 0.0f}, 2.7f, 16, P(lv.mFunnel, 0.3f), true);
-    sc.cylinder({-23.45f, -41.5f, 0.0f}, {-23.7f, -44.5f, 0.0f}, 2.95f, 16, P(lv.mFunnel, 0.3f), false);
+    // The top sits at (-24, -51), where the game releases smoke. Stacked pieces, so no long
+    // triangle reaches across another band.
+    auto axis = [](float ly) {
+        return Vec3{-23.2f - 0.8f * (ly - (HOUSE_ROOF - 1.0f)) / (-51.0f - (HOUSE_ROOF - 1.0f)), ly, 0.0f};
+    };
+    const float cuts[] = {HOUSE_ROOF - 1.0f, -41.5f, -44.5f, -48.5f, -51.0f};
+    const Paint paints[] = {P(lv.mFunnelBand, 0.3f), P(lv.mFunnel, 0.3f), P(lv.mFunnelBand, 0.3f),
+                            P(lv.mFunnel, 0.3f)};
+    for (int i = 0; i < 4; ++i) {
+        sc.cylinder(axis(cuts[i]), axis(cuts[i + 1]), 2.7f, 16, paints[i], i == 3);
+    }
 }
 
 void Mast(Scene& sc, bool net) {

@@ -102,7 +102,7 @@ FishDesign Herring() {
     d.mIris = C(215, 210, 185);
     d.mPaint = [](float s, float, float h) {
         SDL_Color back = Mix(C(30, 78, 104), C(38, 96, 100), s);
-        SDL_Color c = Countershade(h, back, C(196, 208, 214), C(240, 242, 244), -0.35f, 0.3f);
+        SDL_Color c = Countershade(h, back, C(214, 224, 230), C(244, 246, 248), -0.35f, 0.3f);
         // A blue-violet sheen on the upper flank.
         c = Mix(c, C(120, 150, 200), 0.25f * std::exp(-std::pow((h + 0.2f) / 0.12f, 2.0f)));
         return P(c, h > -0.3f ? 0.75f : 0.2f);
@@ -367,14 +367,17 @@ FishDesign Plaice() {
         return P(c, 0.1f);
     };
     d.mMarks = [](Scene& scene, const Body& body, const FishDesign&, float) {
-        // Orange spots in loose rows, only on the eyed side.
-        for (int i = 0; i < 26; ++i) {
-            float s = 0.2f + 0.75f * Hash01f(i, 5200u);
-            float h = -0.75f + 1.5f * Hash01f(i, 5201u);
-            float r = 1.7f + 1.3f * Hash01f(i, 5202u);
-            Paint ring = P(C(236, 226, 200));
-            body.spot(scene, s, AngleForHeight(h), r * 1.25f, r * 1.2f, ring, true, 0.0f, 0.012f);
-            body.spot(scene, s, AngleForHeight(h), r, r, P(C(232, 110, 36), 0.1f), true, 0.0f, 0.016f);
+        // Orange spots scattered evenly over the eyed side: a jittered grid.
+        int i = 0;
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 7; ++col, ++i) {
+                float s = 0.24f + 0.68f * (col + 0.2f + 0.6f * Hash01f(i, 5200u) + 0.5f * (row % 2)) / 7.5f;
+                float h = -0.68f + 1.36f * (row + 0.25f + 0.5f * Hash01f(i, 5201u)) / 4.0f;
+                float r = 1.5f + 0.9f * Hash01f(i, 5202u);
+                float a = AngleForHeight(h);
+                body.spot(scene, s, a, r * 1.3f, r * 1.3f, P(C(200, 170, 130)), true, 0.0f, 0.5f);
+                body.spot(scene, s, a, r, r, P(C(236, 112, 34), 0.15f), true, 0.0f, 0.6f);
+            }
         }
         // Eyes close together on the upper side of the head.
         const float eyeR = 2.9f;
@@ -411,10 +414,11 @@ FishDesign Gurnard() {
                   {0.37f, 0.74f, 0.05f, 0.2f, 0.2f, 0.6f, false, 16},
                   {0.4f, 0.74f, 0.04f, 0.2f, 0.2f, 0.6f, true, 14}};
     // The big wing-like pectoral fins, spread and fluttering.
-    d.mPairedFins = {{0.22f, 0.4f, 0.3f, 0.05f, 1.05f, 0.35f, 0.25f, 0.95f, 11},
+    // Spread out to the side and back, so they show as wings from the side.
+    d.mPairedFins = {{0.22f, 0.35f, 0.3f, 0.05f, 0.5f, 0.42f, 0.18f, 1.0f, 11},
                      {0.24f, 0.95f, 0.07f, 0.02f, 0.4f, 1.1f, 0.1f, 0.35f, 4}};
-    d.mFinColor = C(190, 120, 96, 235);
-    d.mFinEdge = C(70, 140, 190, 220);
+    d.mFinColor = C(200, 110, 90, 245);
+    d.mFinEdge = C(60, 130, 200, 240);
     d.mEyeS = 0.08f;
     d.mEyeH = -0.55f;
     d.mEyeR = 0.03f;

@@ -188,7 +188,7 @@ void SheetGrid(Scene& scene, int nu, int nv, const std::function<Vec3(float u, f
 // A thin band along the surface from (s0, a0) to (s1, a1), as decals (lateral lines, gill
 // covers, mouths, bars). `bend` bows the band sideways along the body by that much of its length.
 void SurfaceStroke(Scene& scene, const Body& body, float s0, float a0, float s1, float a1, float width,
-                   const Paint& p, bool lit = true, float bend = 0.0f, float bias = 0.015f);
+                   const Paint& p, bool lit = true, float bend = 0.0f, float bias = 0.5f);
 
 // Angle round the section for a relative height h (-1 top … +1 bottom) on the +z side.
 inline float Smoothstep(float e0, float e1, float x) {
