@@ -465,7 +465,7 @@ FishDesign Toothfish() {
     d.mPaint = [](float s, float a, float h) {
         float side = std::sin(a) >= 0.0f ? 0.0f : 40.0f;
         float n = Noise2(s * 20.0f + side, h * 4.0f, 711u);
-        SDL_Color c = Countershade(h, C(58, 54, 52), C(92, 84, 78), C(150, 144, 136), -0.3f, 0.4f);
+        SDL_Color c = Countershade(h, C(62, 52, 44), C(98, 84, 72), C(150, 140, 128), -0.3f, 0.4f);
         c = Shade(c, 1.0f + 0.12f * n);
         return P(c, 0.2f);
     };
@@ -535,7 +535,7 @@ FishDesign Rockcod() {
     d.mMidFins = {{0.27f, 0.42f, 0.065f, 0.4f, 0.2f, 0.8f, false, 10},
                   {0.45f, 0.8f, 0.06f, 0.4f, 0.1f, 0.9f, false, 20},
                   {0.48f, 0.8f, 0.055f, 0.4f, 0.1f, 0.9f, true, 18}};
-    d.mPairedFins = {{0.25f, 0.25f, 0.15f, 0.04f, 0.55f, 0.35f, 0.2f, 0.85f, 10},
+    d.mPairedFins = {{0.25f, 0.25f, 0.15f, 0.04f, 0.32f, 0.35f, 0.2f, 0.85f, 10},
                      {0.22f, 0.92f, 0.06f, 0.015f, 0.3f, 1.0f, 0.1f, 0.35f, 4}};
     d.mFinColor = C(110, 100, 84, 240);
     d.mFinEdge = C(80, 72, 62, 220);

@@ -274,8 +274,8 @@ void AddRay(Scene& scene, float L, float phase) {
     disc.addTo(scene);
     // Pale spots ringed in dark, the thornback's pattern.
     for (int i = 0; i < 34; ++i) {
-        float s = 0.12f + 0.75f * Hash01f(i, 8200u);
-        float a = 0.15f + 1.3f * Hash01f(i, 8201u);
+        float s = 0.3f + 0.6f * Hash01f(i, 8200u);
+        float a = 0.35f + 1.1f * Hash01f(i, 8201u);
         if (Hash01f(i, 8202u) < 0.5f) {
             a = -a;
         }
@@ -286,9 +286,10 @@ void AddRay(Scene& scene, float L, float phase) {
     // Eyes and spiracles on top, just behind the snout.
     for (int side = -1; side <= 1; side += 2) {
         float a = 0.5f * side;
-        disc.spot(scene, 0.2f, a, 0.014f * L, 0.011f * L, P(C(70, 56, 40)), true, 0.3f, 0.9f);
-        disc.spot(scene, 0.2f, a, 0.008f * L, 0.007f * L, P(C(220, 200, 120), 0.4f), true, 0.4f, 1.0f);
-        disc.spot(scene, 0.26f, 0.45f * side, 0.007f * L, 0.005f * L, P(C(60, 48, 36)), true, 0.3f, 0.9f);
+        disc.spot(scene, 0.3f, a, 0.02f * L, 0.016f * L, P(C(60, 46, 32)), true, 0.3f, 3.0f);
+        disc.spot(scene, 0.3f, a, 0.012f * L, 0.01f * L, P(C(230, 206, 120), 0.5f), true, 0.4f, 3.1f);
+        disc.spot(scene, 0.3f, a, 0.006f * L, 0.006f * L, P(C(10, 10, 10)), false, 0.5f, 3.2f);
+        disc.spot(scene, 0.37f, 0.42f * side, 0.009f * L, 0.006f * L, P(C(60, 48, 36)), true, 0.3f, 3.0f);
     }
     // The tail, with a row of thorns and two small fins near its end.
     Body tail;
