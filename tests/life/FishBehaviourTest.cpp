@@ -17,8 +17,9 @@ constexpr int FRAME_MS = 16;
 class FishBehaviourTest : public testing::Test {
   protected:
     void SetUp() override {
-        GameSrand(4242);
+        // The world may be generated here first, which reseeds the generator: seed afterwards.
         mWorld = &TestWorld(WORLD_HOME);
+        GameSrand(4242);
         mBoat.reset(15000, 1);
         mRod.reset(mBoat.rodTipWorld());
     }
