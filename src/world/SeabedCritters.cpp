@@ -77,16 +77,16 @@ void PaintAnemone(GeometryBatch& batch, const SeabedView& view, const SeaCritter
                   const Shade& sh) {
     float s = c.mSize;
     float colH = c.mColor != 0 ? 0.5f * s : s;
-    float colW = 0.32f * s;
+    float colW = 0.16f * s; // half of the column's width
     SDL_Color column = sh(c.mColor != 0 ? Rgb(160, 70, 60) : Rgb(206, 200, 188));
     SDL_Color crown = sh(sAnemoneCrowns[Variant(c.mColor)]);
     Vec2 foot = ToScreen(view, c.mX, footY);
     Vec2 top{foot.x, foot.y - colH};
     // The column, a little wider at the foot and the mouth.
-    Quad(batch, Vec2{foot.x - colW * 1.2f, foot.y + 0.5f}, Vec2{foot.x + colW * 1.2f, foot.y + 0.5f},
-         Vec2{top.x + colW * 0.9f, top.y}, Vec2{top.x - colW * 0.9f, top.y}, Scale(column, 0.75f),
+    Quad(batch, Vec2{foot.x - colW * 1.4f, foot.y + 0.5f}, Vec2{foot.x + colW * 1.4f, foot.y + 0.5f},
+         Vec2{top.x + colW * 1.1f, top.y}, Vec2{top.x - colW * 1.1f, top.y}, Scale(column, 0.75f),
          Scale(column, 0.75f), column, column);
-    Ellipse(batch, top.x, top.y, colW * 1.15f, 0.3f * colW, Scale(column, 1.1f), column, 8);
+    Ellipse(batch, top.x, top.y, colW * 1.5f, 0.5f * colW, Scale(column, 1.1f), column, 8);
     float sway = std::sin(1.3f * view.mTime + c.mPhase) * 0.25f;
     SDL_Color tipC = Scale(crown, 1.15f);
     float w = std::max(0.6f, 0.13f * s);
@@ -94,7 +94,7 @@ void PaintAnemone(GeometryBatch& batch, const SeabedView& view, const SeaCritter
         float f = static_cast<float>(k) / 8.0f - 0.5f;
         float a = 2.5f * f + sway;
         float len = 0.62f * s * (1.0f - 0.25f * std::fabs(f));
-        Vec2 p{top.x + f * 1.6f * colW, top.y};
+        Vec2 p{top.x + f * 2.4f * colW, top.y};
         Vec2 m{p.x + std::sin(a) * len * 0.55f, p.y - std::cos(a) * len * 0.55f};
         float a2 = a * 1.35f + 0.3f * sway;
         Vec2 q{m.x + std::sin(a2) * len * 0.45f, m.y - std::cos(a2) * len * 0.45f};

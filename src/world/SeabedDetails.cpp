@@ -116,7 +116,11 @@ void DrawBoulder(GeometryBatch& batch, const GroundProfile& g, const SeabedView&
     Vec2 ic{c.x - 0.12f * r, c.y - 0.22f * r};
     unsigned shadeSeed = rock.mSeed % 9973u;
     for (int i = 0; i < N; ++i) {
-        float rr = (0.74f + 0.26f * ValueNoise1D(1.7f * static_cast<float>(i), rock.mSeed)) * r;
+        float lumpy = 0.74f + 0.26f * ValueNoise1D(1.7f * static_cast<float>(i), rock.mSeed);
+        // The upper arc keeps to the full radius, where the world puts the rock's top
+        // (rockTopAt), so that animals and algae sitting on it touch the stone.
+        float up = std::max(0.0f, -u[i].y);
+        float rr = (lumpy + (1.0f - lumpy) * up) * r;
         Vec2 d{u[i].x * rr, u[i].y * rr * 0.68f};
         outer[i] = Vec2{c.x + d.x, c.y + d.y};
         inner[i] = Vec2{ic.x + 0.55f * d.x, ic.y + 0.55f * d.y};
