@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
-libsdl2-mixer-dev fonts-dejavu-core libgtest-dev xvfb xauth imagemagick xdotool"
+libsdl2-mixer-dev zlib1g-dev fonts-dejavu-core libgtest-dev xvfb xauth imagemagick xdotool"
 
 missing=""
 for p in $PACKAGES; do

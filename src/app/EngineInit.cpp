@@ -64,6 +64,11 @@ void KelvoraEngine::init(int width, int height, const char* title) {
         }
     }
     if (GlobalGameRenderer) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(GlobalGameRenderer, &info) == 0) {
+            LOG_INFO("renderer: %s%s", info.name,
+                     (info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : "");
+        }
         SDL_RenderSetLogicalSize(GlobalGameRenderer, width, height);
         SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_BLEND);
     } else {
