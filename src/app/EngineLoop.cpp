@@ -1,9 +1,11 @@
 // The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
 #include "Draw.hpp"
 #include "FrameTiming.hpp"
+#include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 void KelvoraEngine::run() {
     mLastFrameTicks = SDL_GetTicks();
@@ -143,6 +145,12 @@ void KelvoraEngine::renderFrame() {
     mFishes.draw(mCamX, mCamY, static_cast<float>(GlobalScreenWidth), static_cast<float>(GlobalScreenHeight),
                  mLight);
     // Other life, coast, birds, the parked boat and the net are drawn here as they are built.
+    if (mParkedWorld == CurrentWorld()) {
+        int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
+        float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
+        mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing), mWater.surfaceY(mParkedX), tilt,
+                         mCamX, mCamY);
+    }
     mBoat.drawSmoke(mCamX, mCamY);
     mBoat.drawWake(mCamX, mCamY);
     mBoat.draw(mCamX, mCamY);
