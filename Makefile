@@ -21,8 +21,10 @@ run: build
 test: build
 	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j2 --timeout 300
 
+# The frame benchmark runs last: its summary line ends the output.
 bench: build
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in $(BUILD)/bench_*; do [ "$$b" = "$(BUILD)/bench_frame" ] || "$$b" || exit 1; done
+	@./$(BUILD)/bench_frame
 
 clean:
 	rm -rf $(BUILD)
