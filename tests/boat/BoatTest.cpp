@@ -411,10 +411,10 @@ TEST_F(BoatTest, TurnAngleEasesAndPicksTheYawColumn) {
         int mColumn;
         bool mFlip;
     };
+    // At turn position 0.6: x = 0.2, x^2 (3 - 2x) = 0.104, column 0.208 * 8 = 1.66 -> 2.
     const Case cases[] = {
-        {1.0f, 0.0f, 0, false},        {0.6f, 0.104f * PI_F, 2, false}, // x = 0.2: x^2 (3 - 2x) = 0.104;
-                                                                        // 0.208 * 8 = 1.66
-        {0.0f, 0.5f * PI_F, 8, false}, {-0.6f, 0.896f * PI_F, 2, true}, {-1.0f, PI_F, 0, true},
+        {1.0f, 0.0f, 0, false},          {0.6f, 0.104f * PI_F, 2, false}, {0.0f, 0.5f * PI_F, 8, false},
+        {-0.6f, 0.896f * PI_F, 2, true}, {-1.0f, PI_F, 0, true},
     };
     for (const Case& c : cases) {
         mBoat.mTurnPos = c.mTurnPos;
