@@ -151,6 +151,7 @@ void KelvoraEngine::renderFrame() {
         mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing), mWater.surfaceY(mParkedX), tilt,
                          mCamX, mCamY);
     }
+    mBoat.setCaptainAboard(!mOnFoot);
     mBoat.drawSmoke(mCamX, mCamY);
     mBoat.drawWake(mCamX, mCamY);
     mBoat.draw(mCamX, mCamY);
