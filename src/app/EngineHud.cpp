@@ -1,10 +1,33 @@
-// Screen-space text and panels drawn over the scene.
+// Screen-space text and panels drawn over the scene: clock, status and gear lines, messages, the
+// order of the HUD layers and the help panel.
 #include "Draw.hpp"
+#include "EngineHudText.hpp"
 #include "HelpRows.hpp"
+#include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+
+namespace {
+
+Hud::GearState GearOf(const KelvoraEngine& e) {
+    Hud::GearState gear;
+    // The net boat's trawl fills mNetOut, depth, bag and ground contact once the net exists.
+    gear.mRodOut = e.mRod.isOut();
+    gear.mFishHooked = e.mRod.mState == FishingRod::STATE_HOOKED;
+    gear.mLureDepthM = e.mRod.baitDepthM(e.mWater);
+    gear.mLineM = e.mRod.lineLengthM();
+    gear.mSnagged = e.mRod.isSnagged();
+    gear.mLureOnGround = e.mRod.mOnGround;
+    gear.mRodBoatAboard = !e.mOnFoot && e.mBoat.variant() == BOAT_CUTTER;
+    gear.mLures = e.mLures;
+    gear.mCamFollowBait = e.mCamFollowBait;
+    return gear;
+}
+
+} // namespace
 
 void KelvoraEngine::showMessage(const char* format, ...) {
     char buffer[256];
@@ -28,6 +51,11 @@ void KelvoraEngine::setHelpOpen(bool open) {
     // Pausing and resuming every mixer channel comes with the sound.
 }
 
+bool KelvoraEngine::hudTouchLayout() const {
+    // Touch controls answer here once they exist.
+    return false;
+}
+
 void KelvoraEngine::updateHud(int dtMs) {
     int minute = static_cast<int>(mTime.hour() * 60.0f);
     if (minute != mShownClockMinute && mHudClock && mHudTitle) {
@@ -36,34 +64,82 @@ void KelvoraEngine::updateHud(int dtMs) {
         mHudClock->setPosition(mHudTitle->mDest.w + 40, 13);
     }
 
-    // The status and gear lines are rebuilt here every 200 ms once the boat sails.
     mHudRefreshMs -= dtMs;
-    if (mHudRefreshMs > 0) {
+    if (mHudRefreshMs > 0 || !mHudStatus || !mHudLine) {
         return;
     }
-    mHudRefreshMs = 200;
-}
+    mHudRefreshMs = Hud::STATUS_REFRESH_MS;
 
-void KelvoraEngine::updateCatchHud() {
-    // The catch board's hold and cash lines are built here once the hold exists.
+    const int W = GlobalScreenWidth;
+    const char* place =
+        Hud::StatusPlace(mOnFoot, CurrentWorld() == WORLD_SOUTH, mBoat.mX, mWorld.zoneAt(mBoat.mX));
+    std::string status = Hud::StatusLine(place, mBoat.mX, mBoat.speedMps(), mWorld.groundDepthM(mBoat.mX));
+    // The status line moves down below the sea chart while the chart is shown.
+    const int y = mShowMinimap ? 90 : 12;
+    mHudStatus->updateText("%s", status.c_str());
+    mHudStatus->setPosition(W - 16 - mHudStatus->mDest.w, y);
+
+    std::string gear = Hud::GearLine(GearOf(*this));
+    mHudLine->updateText("%s", gear.c_str());
+    mHudLine->setPosition(W - 16 - mHudLine->mDest.w, y + 22);
 }
 
 void KelvoraEngine::renderHud() {
+    const int W = GlobalScreenWidth;
+    const int H = GlobalScreenHeight;
+    const bool touch = hudTouchLayout();
+
+    renderDepthScale();
+    renderCastMeter();
+    renderDrill();
+
     if (mHudTitle) {
-        mHudTitle->draw();
+        Hud::DrawShadowed(mHudTitle);
     }
     if (mHudClock) {
-        mHudClock->draw();
+        Hud::DrawShadowed(mHudClock);
     }
-    if (mHudHelp) {
-        mHudHelp->draw();
+    // The developer panel goes here.
+
+    renderCatchBoard();
+    if (mCatchListOpen && !mHarbourOpen) {
+        renderCatchList();
     }
+
+    // The sea chart goes here.
+    if (mHudStatus) {
+        Hud::DrawShadowed(mHudStatus);
+    }
+    if (mHudLine) {
+        Hud::DrawShadowed(mHudLine);
+    }
+    if (!touch && mHudHelp) {
+        Hud::DrawShadowed(mHudHelp);
+    }
+
+    renderBiteNotice();
     if (mMessageMs > 0.0f && mHudMessage) {
-        mHudMessage->draw();
+        Hud::DrawShadowed(mHudMessage);
     }
+
+    if (mHarbourOpen) {
+        renderHarbourPanel();
+    } else if (!touch) {
+        // The on-foot prompt (on foot, or where one can go ashore) comes first here once walking exists.
+        Text* prompt = canEnterPortal() ? mHudPortal : nullptr;
+        if (prompt) {
+            const float surfaceY = zoomY(-mCamY);
+            const int y = static_cast<int>(std::min(surfaceY + 70.0f, static_cast<float>(H - 60)));
+            prompt->setPosition((W - prompt->mDest.w) / 2, y);
+            Hud::DrawShadowed(prompt);
+        }
+    }
+    // Touch buttons go here.
+
     if (mHelpOpen) {
         renderHelpPanel();
     }
+    renderHoverLabel();
 }
 
 void KelvoraEngine::renderHelpPanel() {
@@ -82,24 +158,17 @@ void KelvoraEngine::renderHelpPanel() {
                {panelX + panelW, panelY + panelH}, {panelX, panelY + panelH}, rule, rule, rule, rule);
     batch.flush();
 
-    int slots[2] = {0, 0};
-    int rowsInColumn[2] = {0, 0};
+    static const std::array<int, HELP_ROW_COUNT> sSlots = Hud::HelpSlots();
     for (int i = 0; i < HELP_ROW_COUNT; ++i) {
         const HelpRow& row = sHelpRows[i];
-        int c = row.mColumn;
-        if (row.isHeading() && rowsInColumn[c] > 0) {
-            ++slots[c];
-        }
-        int x = static_cast<int>(panelX) + 28 + 540 * c;
-        int y = static_cast<int>(panelY) + 20 + 25 * slots[c];
+        int x = static_cast<int>(panelX) + 28 + 540 * row.mColumn;
+        int y = static_cast<int>(panelY) + 20 + 25 * sSlots[i];
         mHelpKeys[i]->setPosition(x, y);
         mHelpKeys[i]->draw();
         if (!row.isHeading()) {
             mHelpTexts[i]->setPosition(x + 124, y);
             mHelpTexts[i]->draw();
         }
-        ++slots[c];
-        ++rowsInColumn[c];
     }
     mHelpFooter->setPosition((GlobalScreenWidth - mHelpFooter->mDest.w) / 2,
                              static_cast<int>(panelY + panelH) - 30);

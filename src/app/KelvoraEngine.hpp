@@ -68,6 +68,8 @@ public:
     void renderDrill();
     void renderCastMeter();
     void renderHoverLabel();
+    void renderBiteNotice();
+    bool hudTouchLayout() const; // touch buttons on screen: board and list move, prompts and hints go
 
     // Catch handling
     void handleRodEvents();

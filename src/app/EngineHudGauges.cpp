@@ -1,0 +1,133 @@
+// Gauges tied to the gear: the depth scale, the cast meter, the line-tension bar and the bite notice.
+#include "Draw.hpp"
+#include "EngineHudText.hpp"
+#include "KelvoraEngine.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void Rect(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color c) {
+    batch.quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, c, c, c, c);
+}
+
+void RectHGradient(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color left,
+                   SDL_Color right) {
+    batch.quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, left, right, right, left);
+}
+
+// A small triangle on the scale pointing left at (14, y).
+void Marker(GeometryBatch& batch, float y) {
+    const SDL_Color c = Rgba(232, 96, 64, 220);
+    batch.tri({14.0f, y}, {22.0f, y - 4.0f}, {22.0f, y + 4.0f}, c, c, c);
+}
+
+} // namespace
+
+void KelvoraEngine::renderDepthScale() {
+    const float H = static_cast<float>(GlobalScreenHeight);
+    const float top = std::max(52.0f, zoomY(-mCamY) + 6.0f);
+    const float bottom = H - 44.0f;
+    if (top >= bottom) {
+        return;
+    }
+    static GeometryBatch sBatch;
+    const SDL_Color line = Rgba(170, 196, 200, 90);
+    Rect(sBatch, 14.0f, top, 1.0f, bottom - top, line);
+    for (int metres = 0; metres <= 120; metres += 5) {
+        const float y = zoomY(10.0f * static_cast<float>(metres) - mCamY);
+        if (y < top || y > bottom) {
+            continue;
+        }
+        Rect(sBatch, 14.0f, y - 0.5f, metres % 10 == 0 ? 10.0f : 5.0f, 1.0f, line);
+    }
+    // The net mouth's marker joins the lure's once the net exists.
+    if (mRod.isInWater()) {
+        const float y = zoomY(mRod.mPos.y - mCamY);
+        if (y > top && y < bottom) {
+            Marker(sBatch, y);
+        }
+    }
+    sBatch.flush();
+    for (int metres = 0; metres <= 120; metres += 10) {
+        const float y = zoomY(10.0f * static_cast<float>(metres) - mCamY);
+        Text* label = mDepthLabels[metres / 10];
+        if (label && y >= top && y <= bottom) {
+            label->setPosition(28, static_cast<int>(std::lround(y)) - 7);
+            Hud::DrawShadowed(label);
+        }
+    }
+}
+
+void KelvoraEngine::renderDrill() {
+    const bool hooked = mRod.mState == FishingRod::STATE_HOOKED;
+    if (!hooked && !mRod.isSnagged()) {
+        return;
+    }
+    const float barW = 340.0f;
+    const float barH = 12.0f;
+    const float x = (static_cast<float>(GlobalScreenWidth) - barW) / 2.0f;
+    const float y = 74.0f;
+    const float lineKg = std::max(0.01f, mRod.lineStrengthKg());
+
+    static GeometryBatch sBatch;
+    Rect(sBatch, x - 3.0f, y - 3.0f, barW + 6.0f, barH + 6.0f, Rgba(12, 16, 24, 190));
+    const float split = barW * 0.55f;
+    RectHGradient(sBatch, x, y, split, barH, Rgba(30, 60, 40, 255), Rgba(70, 60, 30, 255));
+    RectHGradient(sBatch, x + split, y, barW - split, barH, Rgba(70, 60, 30, 255), Rgba(80, 30, 26, 255));
+    const float f = std::clamp(mRod.mTensionKg / lineKg, 0.0f, 1.0f);
+    if (f > 0.0f) {
+        Rect(sBatch, x, y, barW * f, barH, Hud::TensionColor(f));
+    }
+    const float drag = mRod.brakeKg() / lineKg;
+    if (drag > 1.0f) {
+        // The drag cannot be shown on the bar: point at it from beyond the end.
+        const SDL_Color red = Rgba(220, 60, 50, 255);
+        const float tipX = x + barW + 4.0f;
+        const float midY = y + barH * 0.5f;
+        sBatch.tri({tipX, midY}, {tipX + 10.0f, midY - 7.0f}, {tipX + 10.0f, midY + 7.0f}, red, red, red);
+    } else {
+        Rect(sBatch, x + barW * drag - 1.0f, y - 5.0f, 2.0f, barH + 10.0f, Rgba(240, 240, 230, 230));
+    }
+    sBatch.flush();
+
+    if (mHudDrillLabel) {
+        mHudDrillLabel->setPosition(static_cast<int>(x), static_cast<int>(y) - 20);
+        Hud::DrawShadowed(mHudDrillLabel);
+    }
+    if (mHudBrake) {
+        if (Hud::DragTextStale(mShownBrakeKg, mShownLineKg, mRod.brakeKg(), mRod.lineStrengthKg())) {
+            mShownBrakeKg = mRod.brakeKg();
+            mShownLineKg = mRod.lineStrengthKg();
+            const std::string text = Hud::DragText(mShownBrakeKg, mShownLineKg);
+            mHudBrake->updateText("%s", text.c_str());
+        }
+        mHudBrake->setPosition(static_cast<int>(x + barW) - mHudBrake->mDest.w, static_cast<int>(y) - 20);
+        Hud::DrawShadowed(mHudBrake);
+    }
+}
+
+void KelvoraEngine::renderCastMeter() {
+    if (mRod.mState != FishingRod::STATE_CHARGING) {
+        return;
+    }
+    const float x = zoomX(mBoat.mX - mCamX) - 40.0f;
+    const float y = std::max(52.0f, zoomY(mBoat.mY - 92.0f - mCamY));
+    const float power = std::clamp(mRod.mPower, 0.0f, 1.0f);
+    static GeometryBatch sBatch;
+    Rect(sBatch, x - 2.0f, y - 2.0f, 84.0f, 12.0f, Rgba(16, 20, 28, 180));
+    if (power > 0.0f) {
+        Rect(sBatch, x, y, 80.0f * power, 8.0f,
+             MixColor(Rgba(120, 200, 120, 255), Rgba(240, 120, 70, 255), power));
+    }
+    sBatch.flush();
+}
+
+void KelvoraEngine::renderBiteNotice() {
+    if (!mRod.isBiting() || !mHudBite || !Hud::BiteNoticeVisible(SDL_GetTicks())) {
+        return;
+    }
+    mHudBite->setPosition((GlobalScreenWidth - mHudBite->mDest.w) / 2, 66);
+    Hud::DrawShadowed(mHudBite);
+}

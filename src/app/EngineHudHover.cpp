@@ -1,0 +1,52 @@
+// The label naming whatever is under the mouse pointer.
+#include "EngineHudText.hpp"
+#include "KelvoraEngine.hpp"
+#include "Log.hpp"
+#include "Seabed.hpp"
+
+void KelvoraEngine::renderHoverLabel() {
+    // Nothing to name through the fish-hall panel or the paused help panel.
+    if (!mMouseInside || mHarbourOpen || mHelpOpen || hudTouchLayout() || !mHoverLabel) {
+        return;
+    }
+    const int W = GlobalScreenWidth;
+    const int H = GlobalScreenHeight;
+    const Vec2 p{unzoomX(static_cast<float>(mMouseX)) + mCamX, unzoomY(static_cast<float>(mMouseY)) + mCamY};
+
+    const char* name = nullptr;
+    const int species = mFishes.speciesAt(p.x, p.y, mLight);
+    if (species >= 0) {
+        name = SpeciesName(species);
+    }
+    // Deep-sea creatures, sharks and rays, jellyfish and bait balls are asked here, in that order,
+    // and in the Southern Ocean then the polar animals and the ice.
+    if (!name && !Hud::HoverOverPanels(mMouseX, mMouseY, W, H, mShowMinimap) &&
+        mLight.visibilityAt(p) >= Hud::HOVER_MIN_VISIBILITY) {
+        name = Seabed::NameAt(mWorld, p.x, p.y, mWater.mTime);
+    }
+
+    const std::string current = name ? name : "";
+    if (current != mHoverName) {
+        mHoverName = current;
+        mHoverSinceMs = SDL_GetTicks();
+        if (!current.empty()) {
+            mHoverLabel->updateText("%s", current.c_str());
+            LOG_INFO("hover: %s", current.c_str());
+        }
+    }
+    if (mHoverName.empty() || !Hud::HoverDelayPassed(SDL_GetTicks(), mHoverSinceMs)) {
+        return;
+    }
+    const SDL_Rect& size = mHoverLabel->mDest;
+    const SDL_Point at = Hud::HoverLabelPos(mMouseX, mMouseY, size.w, size.h, W, H);
+    const float bx = static_cast<float>(at.x) - 6.0f;
+    const float by = static_cast<float>(at.y) - 3.0f;
+    const float bw = static_cast<float>(size.w) + 12.0f;
+    const float bh = static_cast<float>(size.h) + 6.0f;
+    const SDL_Color back = Rgba(10, 20, 28, 225);
+    static GeometryBatch sBatch;
+    sBatch.quad({bx, by}, {bx + bw, by}, {bx + bw, by + bh}, {bx, by + bh}, back, back, back, back);
+    sBatch.flush();
+    mHoverLabel->setPosition(at.x, at.y);
+    mHoverLabel->draw();
+}
