@@ -27,7 +27,9 @@ std::string ReadFile(const std::string& path) {
 
 // Runs the game with the dummy drivers; `seconds` > 0 ends it with SIGINT after that time.
 RunResult RunGame(const std::string& args, int seconds = 0) {
-    std::string out = testing::TempDir() + "kelvora_e2e_out.txt";
+    // One output file per test: ctest runs the tests in parallel processes.
+    std::string out = testing::TempDir() + "kelvora_e2e_" +
+                      testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
     if (seconds > 0) {
         cmd += "timeout --preserve-status -s INT " + std::to_string(seconds) + " ";
