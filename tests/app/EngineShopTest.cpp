@@ -201,3 +201,68 @@ TEST_F(EngineShop, PanelListsAtMostNineSpecies) {
     EXPECT_NE(e().mHarbourLines[2]->mText.find("   12 "), std::string::npos) << e().mHarbourLines[2]->mText;
     e().setHarbourOpen(false);
 }
+
+TEST_F(EngineShop, HelpPanelPausesEverythingButTheCastRelease) {
+    e().mStartX = 4000.0f;
+    e().resetGame();
+    e().mRod.startCharge();
+    ASSERT_EQ(e().mRod.mState, FishingRod::STATE_CHARGING);
+    e().setHelpOpen(true);
+    float minutes = e().mTime.mMinutes;
+    float autosave = e().mAutosaveMs;
+    float water = e().mWater.mTime;
+    e().update(100);
+    EXPECT_EQ(e().mTime.mMinutes, minutes);
+    EXPECT_EQ(e().mAutosaveMs, autosave);
+    EXPECT_EQ(e().mWater.mTime, water);
+
+    // Key presses other than F1/Esc/F2/F11 are swallowed; releasing Space still casts.
+    SDL_Event press{};
+    press.type = SDL_KEYDOWN;
+    press.key.keysym.sym = SDLK_z;
+    e().handleEvent(press);
+    EXPECT_EQ(e().mZoomLevel, 0);
+    SDL_Event release{};
+    release.type = SDL_KEYUP;
+    release.key.keysym.sym = SDLK_SPACE;
+    e().handleEvent(release);
+    EXPECT_EQ(e().mRod.mState, FishingRod::STATE_FLYING);
+
+    SDL_Event close{};
+    close.type = SDL_KEYDOWN;
+    close.key.keysym.sym = SDLK_ESCAPE;
+    e().handleEvent(close);
+    EXPECT_FALSE(e().mHelpOpen);
+    EXPECT_FALSE(e().mQuit); // Esc closed the help, it did not quit
+    e().update(100);
+    EXPECT_GT(e().mTime.mMinutes, minutes);
+    EXPECT_LT(e().mAutosaveMs, autosave);
+}
+
+TEST_F(EngineShop, KeyRepeatsAndTheHallPanelInput) {
+    e().mBoat.mX = 800.0f;
+    e().mBoat.mVx = 0.0f;
+    e().onHarbourToggle();
+    ASSERT_TRUE(e().mHarbourOpen);
+    e().mMoneyCents = 100000;
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.repeat = 1;
+    repeat.key.keysym.sym = SDLK_1;
+    e().handleEvent(repeat); // a held key never buys
+    EXPECT_EQ(e().mEquipment.mLevel[EQUIP_LINE], 0);
+    repeat.key.repeat = 0;
+    e().handleEvent(repeat);
+    EXPECT_EQ(e().mEquipment.mLevel[EQUIP_LINE], 1);
+
+    // Esc closes the panel first; the next Esc quits.
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    e().handleEvent(esc);
+    EXPECT_FALSE(e().mHarbourOpen);
+    EXPECT_FALSE(e().mQuit);
+    e().handleEvent(esc);
+    EXPECT_TRUE(e().mQuit);
+    e().mQuit = false;
+}
