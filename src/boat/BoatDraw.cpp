@@ -79,10 +79,8 @@ void Boat::drawSmoke(float camX, float camY) const {
 }
 
 void Boat::draw(float camX, float camY) const {
+    // Without its sheet the hull is missing, but rod, lamps and captain still show where the boat is.
     const SpriteSheet& sheet = sheetFor(mVariant);
-    if (!sheet.loaded()) {
-        return;
-    }
     bool flip = yawFlipped();
     int column = yawColumn();
     float night = 1.0f - mAmbient;
@@ -196,9 +194,6 @@ void Boat::drawParked(int variant, float x, float facing, float y, float angle, 
         return;
     }
     const SpriteSheet& sheet = sheetFor(variant);
-    if (!sheet.loaded()) {
-        return;
-    }
     float sy = y - camY;
     float dir = facing < 0.0f ? -1.0f : 1.0f;
     float ca = std::cos(angle);

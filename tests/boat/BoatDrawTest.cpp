@@ -134,11 +134,16 @@ TEST_F(BoatDrawTest, MastheadLampCaptainAndRod) {
     EXPECT_FALSE(AnyNear(mCanvas, 130, 152, 2, 70, 52, 36, 12)); // the net boat has no rod
 }
 
-TEST_F(BoatDrawTest, NothingWithoutTheSheet) {
+TEST_F(BoatDrawTest, WithoutTheSheetOnlyTheHullIsMissing) {
     mBoat.mSheet.unload();
     draw();
+    EXPECT_TRUE(mCanvas.isBlack(230, 195));                     // no hull
+    EXPECT_TRUE(Near(mCanvas.at(212, 133), 255, 236, 190, 2));  // masthead lamp
+    EXPECT_TRUE(AnyNear(mCanvas, 130, 152, 2, 70, 52, 36, 12)); // rod
+    mCanvas.clear();
     mBoat.drawParked(BOAT_CUTTER, 200.0f, 1.0f, 0.0f, 0.0f, CAM_X, CAM_Y);
-    EXPECT_EQ(mCanvas.countNonBlack(), 0);
+    EXPECT_TRUE(mCanvas.isBlack(230, 195));
+    EXPECT_GT(mCanvas.countNonBlack(), 0); // the parked cutter's rod
 }
 
 TEST_F(BoatDrawTest, ParkedBoatRestsMirroredAndGreyedWithAStraightRod) {
