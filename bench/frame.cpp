@@ -6,8 +6,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
-#include <sys/resource.h>
 #include <cstdio>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -33,8 +33,8 @@ struct Place {
 };
 
 const Place PLACES[] = {
-    {"harbour", 900.0f}, {"shallows", 2600.0f}, {"rocky coast", 6500.0f}, {"reef", 11000.0f},
-    {"open coast", 16000.0f},
+    {"harbour", 900.0f}, {"shallows", 2600.0f},    {"rocky coast", 6500.0f},
+    {"reef", 11000.0f},  {"open coast", 16000.0f},
 };
 
 constexpr int WARMUP_FRAMES = 20;
@@ -90,11 +90,12 @@ int main() {
                     allTris.push_back(SubmittedTriangles());
                 }
                 std::sort(tris.begin(), tris.end());
-                std::printf("%-12s %-5s %4s | %5.2f / %5.2f | %5.2f / %5.2f | %5.2f / %5.2f | %5.2f / %5.2f | %llu\n",
-                            place.mName, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x",
-                            Percentile(upd, 0.5), Percentile(upd, 0.95), Percentile(build, 0.5),
-                            Percentile(build, 0.95), Percentile(present, 0.5), Percentile(present, 0.95),
-                            Percentile(full, 0.5), Percentile(full, 0.95), tris[tris.size() / 2]);
+                std::printf(
+                    "%-12s %-5s %4s | %5.2f / %5.2f | %5.2f / %5.2f | %5.2f / %5.2f | %5.2f / %5.2f | %llu\n",
+                    place.mName, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x",
+                    Percentile(upd, 0.5), Percentile(upd, 0.95), Percentile(build, 0.5),
+                    Percentile(build, 0.95), Percentile(present, 0.5), Percentile(present, 0.95),
+                    Percentile(full, 0.5), Percentile(full, 0.95), tris[tris.size() / 2]);
             }
         }
     }

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 namespace {
-bool StartsWithDashes(const char* arg) { return arg[0] == '-' && arg[1] == '-'; }
+bool StartsWithDashes(const char* arg) {
+    return arg[0] == '-' && arg[1] == '-';
+}
 } // namespace
 
 CommandLine::CommandLine(int argc, char** argv) {
@@ -36,7 +38,9 @@ bool CommandLine::hasFlag(const std::string& name) const {
     return false;
 }
 
-bool CommandLine::hasOption(const std::string& name) const { return m_options.count(name) != 0; }
+bool CommandLine::hasOption(const std::string& name) const {
+    return m_options.count(name) != 0;
+}
 
 std::string CommandLine::getOption(const std::string& name, const std::string& defaultValue) const {
     auto it = m_options.find(name);

@@ -6,7 +6,7 @@
 #include <vector>
 
 class CommandLine {
-public:
+  public:
     CommandLine(int argc, char** argv);
 
     bool hasFlag(const std::string& name) const;

@@ -8,16 +8,26 @@ namespace {
 
 const char* EventLogName(int type) {
     switch (type) {
-    case FishingRod::EVENT_BITE: return "bite";
-    case FishingRod::EVENT_HOOKED: return "hooked";
-    case FishingRod::EVENT_MISSED: return "missed";
-    case FishingRod::EVENT_LINE_BROKE: return "line_broke";
-    case FishingRod::EVENT_ESCAPED: return "escaped";
-    case FishingRod::EVENT_LANDED: return "landed";
-    case FishingRod::EVENT_SNAGGED: return "snagged";
-    case FishingRod::EVENT_FREED: return "freed";
-    case FishingRod::EVENT_SNAG_BROKE: return "snag_broke";
-    default: return "?";
+    case FishingRod::EVENT_BITE:
+        return "bite";
+    case FishingRod::EVENT_HOOKED:
+        return "hooked";
+    case FishingRod::EVENT_MISSED:
+        return "missed";
+    case FishingRod::EVENT_LINE_BROKE:
+        return "line_broke";
+    case FishingRod::EVENT_ESCAPED:
+        return "escaped";
+    case FishingRod::EVENT_LANDED:
+        return "landed";
+    case FishingRod::EVENT_SNAGGED:
+        return "snagged";
+    case FishingRod::EVENT_FREED:
+        return "freed";
+    case FishingRod::EVENT_SNAG_BROKE:
+        return "snag_broke";
+    default:
+        return "?";
     }
 }
 
@@ -41,7 +51,9 @@ void KelvoraEngine::onActionDown() {
     }
 }
 
-void KelvoraEngine::onActionUp() { mRod.releaseCast(-mBoat.facingDir()); }
+void KelvoraEngine::onActionUp() {
+    mRod.releaseCast(-mBoat.facingDir());
+}
 
 float KelvoraEngine::holdWeightKg() const {
     float kg = 0.0f;
@@ -81,18 +93,22 @@ void KelvoraEngine::handleRodEvents() {
                                          "Angeschlagen! Fisch am Haken  ·  W: einholen, Q/E: Bremse"));
             break;
         case FishingRod::EVENT_MISSED:
-            showMessage("%s", Tr("Struck too late – the fish is gone.", "Zu spät angeschlagen – der Fisch ist weg."));
+            showMessage(
+                "%s", Tr("Struck too late – the fish is gone.", "Zu spät angeschlagen – der Fisch ist weg."));
             break;
-        case FishingRod::EVENT_LINE_BROKE: loseLure(Tr("The line snapped", "Die Schnur ist gerissen")); break;
+        case FishingRod::EVENT_LINE_BROKE:
+            loseLure(Tr("The line snapped", "Die Schnur ist gerissen"));
+            break;
         case FishingRod::EVENT_ESCAPED:
             showMessage("%s", Tr("The fish got away (line too slack).",
                                  "Der Fisch hat sich losgerissen (Schnur zu locker)."));
             break;
         case FishingRod::EVENT_SNAGGED:
-            showMessage("%s", touch ? Tr("Snagged on the rocks! Jerk, or pull from the other side.",
-                                         "Am Fels verhakt! Rucken oder von der anderen Seite ziehen.")
-                                    : Tr("Snagged on the rocks! Space: jerk  ·  pull from the other side",
-                                         "Am Fels verhakt! Leertaste: rucken  ·  von der anderen Seite ziehen"));
+            showMessage("%s",
+                        touch ? Tr("Snagged on the rocks! Jerk, or pull from the other side.",
+                                   "Am Fels verhakt! Rucken oder von der anderen Seite ziehen.")
+                              : Tr("Snagged on the rocks! Space: jerk  ·  pull from the other side",
+                                   "Am Fels verhakt! Leertaste: rucken  ·  von der anderen Seite ziehen"));
             break;
         case FishingRod::EVENT_FREED:
             showMessage("%s", Tr("The lure is free again.", "Der Köder ist wieder frei."));
@@ -106,7 +122,8 @@ void KelvoraEngine::handleRodEvents() {
             }
             if (holdWeightKg() + record.mWeightKg > holdCapacityKg()) {
                 mFishes.releaseFish(event.mFish);
-                showMessage(Tr("Hold full – %s (%.1f kg) released.", "Laderaum voll – %s (%.1f kg) wieder freigelassen."),
+                showMessage(Tr("Hold full – %s (%.1f kg) released.",
+                               "Laderaum voll – %s (%.1f kg) wieder freigelassen."),
                             SpeciesName(record.mSpecies), record.mWeightKg);
             } else {
                 mCatches.push_back(record);
@@ -116,7 +133,8 @@ void KelvoraEngine::handleRodEvents() {
                 saveGame();
             }
             break;
-        default: break; // a bite shows on the HUD only
+        default:
+            break; // a bite shows on the HUD only
         }
     }
 }

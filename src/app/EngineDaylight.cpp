@@ -31,7 +31,9 @@ void KelvoraEngine::updateLights() {
     }
 }
 
-SDL_Color KelvoraEngine::lit(SDL_Color c) const { return Daylight::LitLand(c, mLandLight, mDaylight, mTwilight); }
+SDL_Color KelvoraEngine::lit(SDL_Color c) const {
+    return Daylight::LitLand(c, mLandLight, mDaylight, mTwilight);
+}
 
 void KelvoraEngine::onLightToggle() {
     mBoatLightMode = Daylight::NextFloodlightMode(mBoatLightMode);

@@ -31,8 +31,8 @@ constexpr float HALL_DOOR_X = 790.0f;
 
 bool KelvoraEngine::canDock() const {
     // The net boat with its net out cannot dock either, once the net exists.
-    return CurrentWorld() == WORLD_HOME && mBoat.mX >= 600.0f && mBoat.mX <= 1040.0f && mBoat.speedMps() < 1.5f &&
-           mRod.mState == FishingRod::STATE_IDLE;
+    return CurrentWorld() == WORLD_HOME && mBoat.mX >= 600.0f && mBoat.mX <= 1040.0f &&
+           mBoat.speedMps() < 1.5f && mRod.mState == FishingRod::STATE_IDLE;
 }
 
 void KelvoraEngine::onHarbourToggle() {
@@ -112,38 +112,42 @@ void KelvoraEngine::updateHarbourPanel() {
     for (int k = 0; k < HL_END - HL_CATCH; ++k) {
         if (k < HALL_CATCH_ROWS && k < rows) {
             int s = order[k];
-            line(HL_CATCH + k)->updateText("%-12s %5d %8.1f kg %7.2f %9.2f", SpeciesShortName(s), count[s], kg[s],
-                                           CatchPricePerKg(s), static_cast<double>(cents[s]) / 100.0);
+            line(HL_CATCH + k)
+                ->updateText("%-12s %5d %8.1f kg %7.2f %9.2f", SpeciesShortName(s), count[s], kg[s],
+                             CatchPricePerKg(s), static_cast<double>(cents[s]) / 100.0);
         } else {
             line(HL_CATCH + k)->updateText(" ");
         }
     }
-    line(HL_TOTAL)->updateText("%-12s %5d %8.1f kg %7s %9.2f", Tr("Total", "Gesamt"), totalCount, holdWeightKg(), "",
-                               static_cast<double>(totalCents) / 100.0);
+    line(HL_TOTAL)->updateText("%-12s %5d %8.1f kg %7s %9.2f", Tr("Total", "Gesamt"), totalCount,
+                               holdWeightKg(), "", static_cast<double>(totalCents) / 100.0);
 
     line(HL_EQUIP_TITLE)->updateText("%s", Tr("Equipment", "Ausrüstung"));
-    line(HL_EQUIP_HEADER)->updateText("%s", Tr("   Item          now       upgrade      Price €",
-                                               "   Teil          jetzt     Ausbau       Preis €"));
+    line(HL_EQUIP_HEADER)
+        ->updateText("%s", Tr("   Item          now       upgrade      Price €",
+                              "   Teil          jetzt     Ausbau       Preis €"));
     for (int k = 0; k < EQUIP_COUNT; ++k) {
         const EquipmentInfo& info = GetEquipmentInfo(k);
         char now[32];
         std::snprintf(now, sizeof(now), info.mValueFormat, mEquipment.value(k));
         if (mEquipment.isMaxed(k)) {
-            line(HL_EQUIP + k)->updateText("%d  %-10s %5s %-4s   %s", k + 1, EquipmentName(k), now, info.mUnit,
-                                           Tr("fully upgraded", "voll ausgebaut"));
+            line(HL_EQUIP + k)
+                ->updateText("%d  %-10s %5s %-4s   %s", k + 1, EquipmentName(k), now, info.mUnit,
+                             Tr("fully upgraded", "voll ausgebaut"));
         } else {
             char next[32];
             std::snprintf(next, sizeof(next), info.mValueFormat, mEquipment.nextValue(k));
-            line(HL_EQUIP + k)->updateText("%d  %-10s %5s %-4s %5s %-4s %9.2f", k + 1, EquipmentName(k), now,
-                                           info.mUnit, next, info.mUnit, mEquipment.nextPriceCents(k) / 100.0);
+            line(HL_EQUIP + k)
+                ->updateText("%d  %-10s %5s %-4s %5s %-4s %9.2f", k + 1, EquipmentName(k), now, info.mUnit,
+                             next, info.mUnit, mEquipment.nextPriceCents(k) / 100.0);
         }
     }
     if (mLures < LURE_BOX_MAX - LURE_PACK + 1) {
         line(HL_LURES)->updateText("%d  %-10s %5d %-4s %5s %-4s %9.2f", 5, Tr("Lures", "Köder"), mLures,
                                    Tr("pcs", "St."), "+5", Tr("pcs", "St."), LURE_PACK_CENTS / 100.0);
     } else {
-        line(HL_LURES)->updateText("%d  %-10s %5d %-4s   %s", 5, Tr("Lures", "Köder"), mLures, Tr("pcs", "St."),
-                                   Tr("store full", "Vorrat voll"));
+        line(HL_LURES)->updateText("%d  %-10s %5d %-4s   %s", 5, Tr("Lures", "Köder"), mLures,
+                                   Tr("pcs", "St."), Tr("store full", "Vorrat voll"));
     }
     line(HL_BALANCE)->updateText(Tr("Balance: %.2f €", "Kontostand: %.2f €"), mMoneyCents / 100.0);
     // Touch controls show the short hint once they exist.
@@ -204,7 +208,8 @@ void KelvoraEngine::buyEquipment(int kind) {
     std::snprintf(value, sizeof(value), info.mValueFormat, mEquipment.value(kind));
     showMessage(Tr("Bought: %s %s %s for %.2f €", "Gekauft: %s %s %s für %.2f €"), EquipmentName(kind), value,
                 info.mUnit, price / 100.0);
-    LOG_INFO("bought: %s level %d, %d cents, balance %d", info.mName, mEquipment.mLevel[kind], price, mMoneyCents);
+    LOG_INFO("bought: %s level %d, %d cents, balance %d", info.mName, mEquipment.mLevel[kind], price,
+             mMoneyCents);
     std::fflush(stdout);
     updateCatchHud();
     updateHarbourPanel();
@@ -228,8 +233,8 @@ void KelvoraEngine::buyLures() {
     mMoneyCents -= LURE_PACK_CENTS;
     mLures += LURE_PACK;
     mRod.setHasLure(true);
-    showMessage(Tr("Bought: %d lures for %.2f € (now %d)", "Gekauft: %d Köder für %.2f € (jetzt %d)"), LURE_PACK,
-                LURE_PACK_CENTS / 100.0, mLures);
+    showMessage(Tr("Bought: %d lures for %.2f € (now %d)", "Gekauft: %d Köder für %.2f € (jetzt %d)"),
+                LURE_PACK, LURE_PACK_CENTS / 100.0, mLures);
     LOG_INFO("bought: lures %d, %d cents, balance %d", mLures, LURE_PACK_CENTS, mMoneyCents);
     std::fflush(stdout);
     updateCatchHud();
@@ -256,14 +261,22 @@ void KelvoraEngine::renderHarbourPanel() {
 
     auto offsetOf = [](int slot) -> int {
         switch (slot) {
-        case HL_TITLE: return 14;
-        case HL_HEADER: return 48;
-        case HL_TOTAL: return 262;
-        case HL_EQUIP_TITLE: return 296;
-        case HL_EQUIP_HEADER: return 328;
-        case HL_BALANCE: return 540;
-        case HL_HINT: return 570;
-        default: break;
+        case HL_TITLE:
+            return 14;
+        case HL_HEADER:
+            return 48;
+        case HL_TOTAL:
+            return 262;
+        case HL_EQUIP_TITLE:
+            return 296;
+        case HL_EQUIP_HEADER:
+            return 328;
+        case HL_BALANCE:
+            return 540;
+        case HL_HINT:
+            return 570;
+        default:
+            break;
         }
         if (slot >= HL_EQUIP && slot <= HL_LURES) {
             return static_cast<int>(358.0f + 38.0f * static_cast<float>(slot - HL_EQUIP)) - 9;

@@ -33,7 +33,9 @@ template <typename T> void DeleteText(T*& text) {
 
 } // namespace
 
-KelvoraEngine::~KelvoraEngine() { close(); }
+KelvoraEngine::~KelvoraEngine() {
+    close();
+}
 
 void KelvoraEngine::init(int width, int height, const char* title) {
     GlobalScreenWidth = width;
@@ -48,8 +50,9 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     }
     mSdlStarted = true;
 
-    GlobalGameWindow = SDL_CreateWindow(title ? title : "Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    GlobalGameWindow =
+        SDL_CreateWindow(title ? title : "Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!GlobalGameWindow) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot create window: %s", SDL_GetError());
     }
@@ -110,7 +113,8 @@ void KelvoraEngine::createTexts() {
     mHudLine = MakeBlankText(0, 34, 16, 255, 196, 160, 230);
     for (int i = 0; i < HELP_ROW_COUNT; ++i) {
         bool heading = sHelpRows[i].isHeading();
-        mHelpKeys[i] = heading ? MakeText(0, 0, 18, 240, 226, 190, 255) : MakeText(0, 0, 16, 255, 196, 160, 255);
+        mHelpKeys[i] =
+            heading ? MakeText(0, 0, 18, 240, 226, 190, 255) : MakeText(0, 0, 16, 255, 196, 160, 255);
         mHelpTexts[i] = MakeBlankText(0, 0, 16, 236, 230, 212, 245);
     }
     mHelpFooter = MakeText(0, 0, 14, 170, 190, 196, 230);

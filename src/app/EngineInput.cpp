@@ -4,13 +4,18 @@
 
 namespace {
 
-bool IsMouseFromTouch(Uint32 which) { return which == SDL_TOUCH_MOUSEID; }
+bool IsMouseFromTouch(Uint32 which) {
+    return which == SDL_TOUCH_MOUSEID;
+}
 
 const char* ZoomLabel(int level) {
     switch (level) {
-    case 1: return Tr("1.5×", "1,5×");
-    case 2: return "2×";
-    default: return "1×";
+    case 1:
+        return Tr("1.5×", "1,5×");
+    case 2:
+        return "2×";
+    default:
+        return "1×";
     }
 }
 

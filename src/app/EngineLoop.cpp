@@ -148,8 +148,8 @@ void KelvoraEngine::renderFrame() {
     if (mParkedWorld == CurrentWorld()) {
         int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
         float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
-        mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing), mWater.surfaceY(mParkedX), tilt,
-                         mCamX, mCamY);
+        mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing),
+                         mWater.surfaceY(mParkedX), tilt, mCamX, mCamY);
     }
     mBoat.setCaptainAboard(!mOnFoot);
     mBoat.drawSmoke(mCamX, mCamY);

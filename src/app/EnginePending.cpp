@@ -13,15 +13,19 @@ void KelvoraEngine::toggleFullscreen() {
     // The choice is stored in the settings file once settings are saved.
 }
 
-void KelvoraEngine::onResetKey() {}           // R twice: new game
-void KelvoraEngine::onFootToggle() {}         // go ashore or aboard
-bool KelvoraEngine::canEnterPortal() const { return false; } // at the rock arch
-void KelvoraEngine::startPortal() {}          // begins the passage to the other world
-void KelvoraEngine::updatePortalText() {}     // portal prompt in the current language
-bool KelvoraEngine::handleDevKey(SDL_Keycode) { return false; } // developer shortcuts
-void KelvoraEngine::updateTouchControls() {}  // on-screen buttons
-void KelvoraEngine::updateTestTour(int) {}    // unattended tour through both worlds
-void KelvoraEngine::loadSettings() {}         // reads the settings file
-void KelvoraEngine::saveSettings() {}         // writes the settings file
-void KelvoraEngine::setupSaveGame() {}        // finds and loads the save file
-void KelvoraEngine::saveGame() {}             // writes the save file
+void KelvoraEngine::onResetKey() {}   // R twice: new game
+void KelvoraEngine::onFootToggle() {} // go ashore or aboard
+bool KelvoraEngine::canEnterPortal() const {
+    return false;
+} // at the rock arch
+void KelvoraEngine::startPortal() {}      // begins the passage to the other world
+void KelvoraEngine::updatePortalText() {} // portal prompt in the current language
+bool KelvoraEngine::handleDevKey(SDL_Keycode) {
+    return false;
+} // developer shortcuts
+void KelvoraEngine::updateTouchControls() {} // on-screen buttons
+void KelvoraEngine::updateTestTour(int) {}   // unattended tour through both worlds
+void KelvoraEngine::loadSettings() {}        // reads the settings file
+void KelvoraEngine::saveSettings() {}        // writes the settings file
+void KelvoraEngine::setupSaveGame() {}       // finds and loads the save file
+void KelvoraEngine::saveGame() {}            // writes the save file

@@ -14,10 +14,13 @@ SDL_Color SkyMix(SDL_Color night, SDL_Color twilight, SDL_Color day, float toTwi
     return MixColor(MixColor(night, twilight, toTwilight), day, toDay);
 }
 
-SDL_Color Transparent(SDL_Color c) { return Rgba(c.r, c.g, c.b, 0); }
+SDL_Color Transparent(SDL_Color c) {
+    return Rgba(c.r, c.g, c.b, 0);
+}
 
 void AddSquare(GeometryBatch& batch, float x, float y, float half, SDL_Color c) {
-    batch.quad({x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}, c, c, c, c);
+    batch.quad({x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}, c, c,
+               c, c);
 }
 
 } // namespace
@@ -134,7 +137,8 @@ void KelvoraEngine::renderWater() {
             if (line > leftTop || line > rightTop) {
                 float l = std::min(leftTop, line);
                 float r = std::min(rightTop, line);
-                batch.quad({x, l}, {x + 6.0f, r}, {x + 6.0f, line}, {x, line}, prev, prev, keyColour[i], keyColour[i]);
+                batch.quad({x, l}, {x + 6.0f, r}, {x + 6.0f, line}, {x, line}, prev, prev, keyColour[i],
+                           keyColour[i]);
                 leftTop = rightTop = line;
             }
             prev = keyColour[i];
@@ -166,8 +170,8 @@ void KelvoraEngine::renderLightRays() {
         float slant = -0.35f * len;
         SDL_Color topColour = MixColor(Rgba(240, 240, 210, alpha), Rgba(255, 200, 140, alpha), mTwilight);
         SDL_Color bottomColour = Rgba(120, 170, 160, 0);
-        shafts.quad({sx, top}, {sx + wTop, top}, {sx + slant + 4.0f * wTop, top + len}, {sx + slant, top + len},
-                    topColour, topColour, bottomColour, bottomColour);
+        shafts.quad({sx, top}, {sx + wTop, top}, {sx + slant + 4.0f * wTop, top + len},
+                    {sx + slant, top + len}, topColour, topColour, bottomColour, bottomColour);
     }
     SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_ADD);
     shafts.flush();
@@ -255,8 +259,8 @@ void KelvoraEngine::renderSurfaceOverlay() {
         }
         float y0 = s0 - mCamY;
         float y1 = s1 - mCamY;
-        batch.quad({x, y0}, {x + 6.0f, y1}, {x + 6.0f, y1 + 40.0f}, {x, y0 + 40.0f}, bandTop, bandTop, bandBottom,
-                   bandBottom);
+        batch.quad({x, y0}, {x + 6.0f, y1}, {x + 6.0f, y1 + 40.0f}, {x, y0 + 40.0f}, bandTop, bandTop,
+                   bandBottom, bandBottom);
         batch.quad({x, y0 - 0.8f}, {x + 6.0f, y1 - 0.8f}, {x + 6.0f, y1 + 3.0f}, {x, y0 + 3.0f}, shine, shine,
                    shineEnd, shineEnd);
     }

@@ -12,7 +12,8 @@ int ClampFrameStep(Uint32 nowTicks, Uint32 lastTicks) {
 }
 
 int FrameSleepMs(Uint32 elapsedMs) {
-    return elapsedMs < static_cast<Uint32>(FRAME_TARGET_MS) ? FRAME_TARGET_MS - static_cast<int>(elapsedMs) : 0;
+    return elapsedMs < static_cast<Uint32>(FRAME_TARGET_MS) ? FRAME_TARGET_MS - static_cast<int>(elapsedMs)
+                                                            : 0;
 }
 
 float SplashImageAlpha(float t) {
@@ -36,4 +37,6 @@ float SplashHintAlpha(float t) {
     return 0.55f + 0.45f * std::sin((t - SPLASH_FADE_IN_MS) * 0.004f);
 }
 
-float SplashSkip(float t) { return t < SPLASH_HOLD_END_MS ? SPLASH_HOLD_END_MS : t; }
+float SplashSkip(float t) {
+    return t < SPLASH_HOLD_END_MS ? SPLASH_HOLD_END_MS : t;
+}

@@ -25,7 +25,7 @@ constexpr int DEPTH_LABEL_COUNT = 13;
 constexpr int DEV_TEXT_COUNT = 4;
 
 class KelvoraEngine {
-public:
+  public:
     enum FootMode {
         FOOT_GROUND = 0,
         FOOT_STAIRS_UP = 1,
@@ -280,7 +280,7 @@ public:
     std::array<Text*, DEPTH_LABEL_COUNT> mDepthLabels{};
     int mHudRefreshMs = 0;
 
-private:
+  private:
     void createTexts();
     void destroyTexts();
     void loadSplash();

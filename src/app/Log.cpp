@@ -45,10 +45,17 @@ void _elDebugTS() {
 void _elDebug(int kind, const char* format, ...) {
     FILE* out = DebugStream();
     switch (kind) {
-    case DEBUG_ERROR: std::fputs("error: ", out); break;
-    case DEBUG_WARN: std::fputs("warn: ", out); break;
-    case DEBUG_INFO: std::fputs("info: ", out); break;
-    default: break;
+    case DEBUG_ERROR:
+        std::fputs("error: ", out);
+        break;
+    case DEBUG_WARN:
+        std::fputs("warn: ", out);
+        break;
+    case DEBUG_INFO:
+        std::fputs("info: ", out);
+        break;
+    default:
+        break;
     }
     va_list args;
     va_start(args, format);

@@ -24,14 +24,14 @@ constexpr const char* LogSourceName(const char* path) {
     return name;
 }
 
-#define KELVORA_DEBUG_RECORD(kind, ...)                                                                  \
-    do {                                                                                                 \
-        if (extlib_debug_filter & (kind)) {                                                              \
-            _elDebugTS();                                                                                \
-            _elDebug(-1, " %s:%d: %s ", LogSourceName(__FILE__), __LINE__, __func__);                    \
-            _elDebug((kind), __VA_ARGS__);                                                               \
-            _elDebug(-1, "\n");                                                                          \
-        }                                                                                                \
+#define KELVORA_DEBUG_RECORD(kind, ...)                                                                      \
+    do {                                                                                                     \
+        if (extlib_debug_filter & (kind)) {                                                                  \
+            _elDebugTS();                                                                                    \
+            _elDebug(-1, " %s:%d: %s ", LogSourceName(__FILE__), __LINE__, __func__);                        \
+            _elDebug((kind), __VA_ARGS__);                                                                   \
+            _elDebug(-1, "\n");                                                                              \
+        }                                                                                                    \
     } while (0)
 
 #define LOG_ERROR(...) KELVORA_DEBUG_RECORD(DEBUG_ERROR, __VA_ARGS__)

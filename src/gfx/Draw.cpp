@@ -38,9 +38,15 @@ void SetViewZoom(float zoom, float originX, float originY) {
     sViewActive = zoom != 1.0f || originX != 0.0f || originY != 0.0f;
 }
 
-void ResetViewZoom() { SetViewZoom(1.0f, 0.0f, 0.0f); }
-bool ViewZoomActive() { return sViewActive; }
-float ViewZoom() { return sViewZoom; }
+void ResetViewZoom() {
+    SetViewZoom(1.0f, 0.0f, 0.0f);
+}
+bool ViewZoomActive() {
+    return sViewActive;
+}
+float ViewZoom() {
+    return sViewZoom;
+}
 
 Vec2 ViewApply(Vec2 p) {
     if (!sViewActive) {
@@ -200,5 +206,9 @@ float ValueNoise1D(float x, unsigned seed) {
     return Hash1D(i, seed) * (1.0f - s) + Hash1D(i + 1, seed) * s;
 }
 
-unsigned long long SubmittedTriangles() { return sSubmittedTriangles; }
-void ResetSubmittedTriangles() { sSubmittedTriangles = 0; }
+unsigned long long SubmittedTriangles() {
+    return sSubmittedTriangles;
+}
+void ResetSubmittedTriangles() {
+    sSubmittedTriangles = 0;
+}

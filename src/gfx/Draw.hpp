@@ -36,7 +36,7 @@ void FillRadialGradient(float cx, float cy, float r, SDL_Color inner, SDL_Color 
 
 // Collects triangles and submits them in one geometry call on flush().
 class GeometryBatch {
-public:
+  public:
     void tri(Vec2 a, Vec2 b, Vec2 c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
     void quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color ca, SDL_Color cb, SDL_Color cc, SDL_Color cd);
     void flush();

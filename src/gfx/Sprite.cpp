@@ -5,7 +5,9 @@
 
 #include <SDL_image.h>
 
-SpriteSheet::~SpriteSheet() { unload(); }
+SpriteSheet::~SpriteSheet() {
+    unload();
+}
 
 bool SpriteSheet::load(const char* path, int cellW, int cellH, bool withSilhouette) {
     unload();
@@ -83,8 +85,8 @@ void SpriteSheet::draw(int col, int row, float x, float y, float originX, float 
     drawCell(mTexture, col, row, x, y, originX, originY, scale, angleRad, flipX, mod);
 }
 
-void SpriteSheet::drawSilhouette(int col, int row, float x, float y, float originX, float originY, float scale,
-                                 float angleRad, bool flipX, SDL_Color mod) const {
+void SpriteSheet::drawSilhouette(int col, int row, float x, float y, float originX, float originY,
+                                 float scale, float angleRad, bool flipX, SDL_Color mod) const {
     drawCell(mSilhouette, col, row, x, y, originX, originY, scale, angleRad, flipX, mod);
 }
 

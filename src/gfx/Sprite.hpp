@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 class SpriteSheet {
-public:
+  public:
     SpriteSheet() = default;
     ~SpriteSheet();
     SpriteSheet(const SpriteSheet&) = delete;
@@ -29,7 +29,7 @@ public:
     int mCellW = 1;
     int mCellH = 1;
 
-private:
+  private:
     void drawCell(SDL_Texture* texture, int col, int row, float x, float y, float originX, float originY,
                   float scale, float angleRad, bool flipX, SDL_Color mod) const;
 };

@@ -41,14 +41,16 @@ void CloseTextFonts() {
     FontCache().clear();
 }
 
-Text::Text(int x, int y, int /*w*/, int /*h*/, int fontSize, int /*bgR*/, int /*bgG*/, int /*bgB*/, int /*bgA*/,
-           int r, int g, int b, int a)
+Text::Text(int x, int y, int /*w*/, int /*h*/, int fontSize, int /*bgR*/, int /*bgG*/, int /*bgB*/,
+           int /*bgA*/, int r, int g, int b, int a)
     : mColorRed(static_cast<Uint8>(r)), mColorGreen(static_cast<Uint8>(g)), mColorBlue(static_cast<Uint8>(b)),
       mColorAlpha(static_cast<Uint8>(a)), mFontSize(fontSize), mX(x), mY(y) {
     mDest = SDL_Rect{x, y, 0, 0};
 }
 
-Text::~Text() { releaseImage(); }
+Text::~Text() {
+    releaseImage();
+}
 
 void Text::releaseImage() {
     if (mImage) {
@@ -87,7 +89,8 @@ void Text::updateText(const char* format, ...) {
     if (!surface) {
         return;
     }
-    SDL_Texture* texture = GlobalGameRenderer ? SDL_CreateTextureFromSurface(GlobalGameRenderer, surface) : nullptr;
+    SDL_Texture* texture =
+        GlobalGameRenderer ? SDL_CreateTextureFromSurface(GlobalGameRenderer, surface) : nullptr;
     if (texture) {
         releaseImage();
         mImage = texture;

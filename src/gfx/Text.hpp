@@ -5,7 +5,7 @@
 #include <string>
 
 class Text {
-public:
+  public:
     // Only position, font size and text colour matter; size and background are kept for callers' sake.
     Text(int x, int y, int w, int h, int fontSize, int bgR, int bgG, int bgB, int bgA, int r, int g, int b,
          int a);
@@ -29,7 +29,7 @@ public:
     int mX = 0;
     int mY = 0;
 
-private:
+  private:
     void releaseImage();
 };
 

@@ -15,9 +15,13 @@ const char* const EQUIPMENT_NAMES_EN[EQUIP_COUNT] = {"Line", "Reel", "Hold", "En
 
 } // namespace
 
-const EquipmentInfo& GetEquipmentInfo(int kind) { return sEquipment[kind]; }
+const EquipmentInfo& GetEquipmentInfo(int kind) {
+    return sEquipment[kind];
+}
 
-const char* EquipmentName(int kind) { return Tr(EQUIPMENT_NAMES_EN[kind], sEquipment[kind].mName); }
+const char* EquipmentName(int kind) {
+    return Tr(EQUIPMENT_NAMES_EN[kind], sEquipment[kind].mName);
+}
 
 void Equipment::reset() {
     for (int& level : mLevel) {
@@ -25,9 +29,13 @@ void Equipment::reset() {
     }
 }
 
-float Equipment::value(int kind) const { return sEquipment[kind].mTiers[mLevel[kind]].mValue; }
+float Equipment::value(int kind) const {
+    return sEquipment[kind].mTiers[mLevel[kind]].mValue;
+}
 
-bool Equipment::isMaxed(int kind) const { return mLevel[kind] + 1 >= sEquipment[kind].mTierCount; }
+bool Equipment::isMaxed(int kind) const {
+    return mLevel[kind] + 1 >= sEquipment[kind].mTierCount;
+}
 
 int Equipment::nextPriceCents(int kind) const {
     return isMaxed(kind) ? 0 : sEquipment[kind].mTiers[mLevel[kind] + 1].mPriceCents;

@@ -20,7 +20,7 @@ const EquipmentInfo& GetEquipmentInfo(int kind);
 const char* EquipmentName(int kind);
 
 class Equipment {
-public:
+  public:
     Equipment() { reset(); }
     void reset();
     float value(int kind) const;

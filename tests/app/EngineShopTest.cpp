@@ -7,7 +7,7 @@
 #include <memory>
 
 class EngineShop : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -63,7 +63,8 @@ TEST_F(EngineShop, LosingTheLastLureAndTheEmptyBox) {
     EXPECT_EQ(message(), "The line snapped – lure lost, 1 left.");
     e().mRod.mEvents.push_back({FishingRod::EVENT_SNAG_BROKE, -1});
     e().handleRodEvents();
-    EXPECT_EQ(message(), "The line snapped on the rocks – that was your last lure. Buy more at the fish hall.");
+    EXPECT_EQ(message(),
+              "The line snapped on the rocks – that was your last lure. Buy more at the fish hall.");
     EXPECT_EQ(e().mLures, 0);
     e().onActionDown();
     EXPECT_EQ(e().mRod.mState, FishingRod::STATE_IDLE);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 TEST(FrameTiming, StepIsClampedToOneToHundred) {
-    EXPECT_EQ(ClampFrameStep(5000, 5000), 1);   // same millisecond still advances
+    EXPECT_EQ(ClampFrameStep(5000, 5000), 1); // same millisecond still advances
     EXPECT_EQ(ClampFrameStep(5016, 5000), 16);
     EXPECT_EQ(ClampFrameStep(5100, 5000), 100);
-    EXPECT_EQ(ClampFrameStep(9000, 5000), 100); // a long stall advances 100 ms only
+    EXPECT_EQ(ClampFrameStep(9000, 5000), 100);    // a long stall advances 100 ms only
     EXPECT_EQ(ClampFrameStep(3, 0xFFFFFFF0u), 19); // tick counter wrap-around
 }
 

@@ -62,7 +62,8 @@ TEST(Binary, HelpIsPrintedByteForByte) {
 TEST(Binary, UncreatableLogFileExitsWithTwo) {
     RunResult r = RunGame("--log no_such_folder_kelvora/sub/x.log --nosave");
     EXPECT_EQ(r.mExitCode, 2);
-    EXPECT_NE(r.mOutput.find("Cannot create log file \"no_such_folder_kelvora/sub/x.log\""), std::string::npos)
+    EXPECT_NE(r.mOutput.find("Cannot create log file \"no_such_folder_kelvora/sub/x.log\""),
+              std::string::npos)
         << r.mOutput;
 }
 
@@ -72,10 +73,12 @@ TEST(Binary, LogFileCapturesBannerAndDebugRecords) {
     RunResult r = RunGame("--nosave --nosplash --log " + log, 2);
     EXPECT_EQ(r.mExitCode, 0);
     std::string text = ReadFile(log);
-    std::regex banner(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} INFO: KELVORA 0\.0\.0-113-gc96e604 \[DEBUG\], )"
-                      R"(build 20261123182827\n)");
+    std::regex banner(
+        R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} INFO: KELVORA 0\.0\.0-113-gc96e604 \[DEBUG\], )"
+        R"(build 20261123182827\n)");
     EXPECT_TRUE(std::regex_search(text, banner)) << text;
-    std::regex record(R"(\d{4}\.\d{2}\.\d{2} \d{2}:\d{2}:\d{2}\.\d{3} main\.cpp:\d+: main info: Using logfile )");
+    std::regex record(
+        R"(\d{4}\.\d{2}\.\d{2} \d{2}:\d{2}:\d{2}\.\d{3} main\.cpp:\d+: main info: Using logfile )");
     EXPECT_TRUE(std::regex_search(text, record)) << text;
 }
 
@@ -91,8 +94,8 @@ TEST(Binary, MissingSplashIsLoggedAndTheGameRuns) {
     std::string prep = "rm -rf " + dir + " && mkdir -p " + dir + " && cp " + KELVORA_BINARY + " " + copy;
     ASSERT_EQ(std::system(prep.c_str()), 0);
     std::string out = dir + "/out.txt";
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -s INT 2 " + copy +
-                      " --nosave >" + out + " 2>&1";
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -s INT 2 " +
+                      copy + " --nosave >" + out + " 2>&1";
     int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::string text = ReadFile(out);

@@ -1,7 +1,7 @@
+#include "../support/SoftwareCanvas.hpp"
 #include "Lang.hpp"
 #include "Sprite.hpp"
 #include "Text.hpp"
-#include "../support/SoftwareCanvas.hpp"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -105,7 +105,7 @@ TEST(SpriteSheet, CellOriginScaleAndFlip) {
 }
 
 class TextTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_EQ(TTF_Init(), 0); }
     void TearDown() override {
         CloseTextFonts();

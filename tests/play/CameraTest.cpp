@@ -10,7 +10,9 @@ CameraInputs BoatAt(float x) {
     return in;
 }
 
-void Settle(CameraState& cam, CameraInputs& in) { Camera::Update(cam, in, 100.0f); }
+void Settle(CameraState& cam, CameraInputs& in) {
+    Camera::Update(cam, in, 100.0f);
+}
 
 } // namespace
 
@@ -20,9 +22,9 @@ TEST(Camera, HorizontalClampsAndHarbourFraming) {
         float camX;
     };
     const Case cases[] = {
-        {45.0f, 0.0f},      // west end
-        {1000.0f, 0.0f},    // harbour: 1000 - 0.8 * 1280 = -24, clamped
-        {19880.0f, 18720.0f}, // east end
+        {45.0f, 0.0f},                 // west end
+        {1000.0f, 0.0f},               // harbour: 1000 - 0.8 * 1280 = -24, clamped
+        {19880.0f, 18720.0f},          // east end
         {10000.0f, 10000.0f - 640.0f}, // open coast at rest: centred
     };
     for (const Case& c : cases) {

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 class SoftwareCanvas {
-public:
+  public:
     SoftwareCanvas(int w = 200, int h = 200) {
         mSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA8888);
         mRenderer = SDL_CreateSoftwareRenderer(mSurface);
