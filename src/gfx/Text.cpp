@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 #include <cstdarg>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,7 +79,11 @@ void Text::updateText(const char* format, ...) {
     std::vector<char> buffer(static_cast<size_t>(length) + 1);
     std::vsnprintf(buffer.data(), buffer.size(), format, args);
     va_end(args);
-    mText.assign(buffer.data(), static_cast<size_t>(length));
+    std::string formatted(buffer.data(), static_cast<size_t>(length));
+    if (formatted == mText && mImage) {
+        return; // same string: the texture already shows it
+    }
+    mText = std::move(formatted);
 
     TTF_Font* font = FontForSize(mFontSize);
     if (!font || mText.empty()) {

@@ -123,6 +123,10 @@ TEST_F(TextTest, RendersKeepsAndBlanks) {
     EXPECT_GT(text.mDest.w, 40);
     int wide = text.mDest.w;
 
+    SDL_Texture* first = text.mImage;
+    text.updateText("Biss! 42"); // same string: no new texture
+    EXPECT_EQ(text.mImage, first);
+
     text.updateText("%s", ""); // empty: the previous image stays
     EXPECT_NE(text.mImage, nullptr);
     EXPECT_EQ(text.mDest.w, wide);
