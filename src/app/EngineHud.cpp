@@ -84,6 +84,10 @@ void KelvoraEngine::updateHud(int dtMs) {
     mHudLine->setPosition(W - 16 - mHudLine->mDest.w, y + 22);
 }
 
+namespace {
+constexpr int HALL_MESSAGE_Y = 28 + 604 + 10; // below the fish-hall panel
+} // namespace
+
 void KelvoraEngine::renderHud() {
     const int W = GlobalScreenWidth;
     const int H = GlobalScreenHeight;
@@ -118,12 +122,20 @@ void KelvoraEngine::renderHud() {
     }
 
     renderBiteNotice();
-    if (mMessageMs > 0.0f && mHudMessage) {
+    const bool message = mMessageMs > 0.0f && mHudMessage;
+    if (message && !mHarbourOpen) {
         Hud::DrawShadowed(mHudMessage);
     }
 
     if (mHarbourOpen) {
         renderHarbourPanel();
+        // The panel would hide the answer to a sale or purchase: show it just below the panel.
+        if (message) {
+            const int y = mHudMessage->mDest.y;
+            mHudMessage->setPosition(mHudMessage->mDest.x, HALL_MESSAGE_Y);
+            Hud::DrawShadowed(mHudMessage);
+            mHudMessage->setPosition(mHudMessage->mDest.x, y);
+        }
     } else if (!touch) {
         // The on-foot prompt (on foot, or where one can go ashore) comes first here once walking exists.
         Text* prompt = canEnterPortal() ? mHudPortal : nullptr;
