@@ -2,12 +2,15 @@
 // coast, by day and night, at zoom 1 and 2, without the frame pacing sleep.
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
+#include "Platform.hpp"
 
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,6 +46,11 @@ constexpr int MEASURED_FRAMES = 120;
 } // namespace
 
 int main() {
+    // Like the game, open the data folder beside the executable whatever the start folder.
+    std::string exeDir = ExecutableDir();
+    if (!exeDir.empty() && chdir(exeDir.c_str()) != 0) {
+        std::fprintf(stderr, "cannot change to %s\n", exeDir.c_str());
+    }
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
