@@ -597,8 +597,8 @@ const SpeciesSheet SPECIES[] = {
 
 bool WriteSpecies(const std::string& dataDir, const SpeciesSheet& sp) {
     const FishDesign design = sp.mDesign();
-    SheetSpec spec{sp.mFile, sp.mCellW, sp.mCellH, TAIL_COLS, YAW_ROWS};
-    return WriteSheet(dataDir, spec, [&](int col, int row) {
+    SheetLayout layout{sp.mFile, sp.mCellW, sp.mCellH, TAIL_COLS, YAW_ROWS};
+    return WriteSheet(dataDir, layout, [&](int col, int row) {
         View view;
         view.mYaw = row / 4.0f * 0.5f * PI_F;
         view.mElev = FISH_ELEVATION;

@@ -47,9 +47,9 @@ SDL_Color Scene::lit(const Paint& p, Vec3 n) const {
     // Slightly darker towards the silhouette, which rounds the bodies.
     k *= 0.82f + 0.18f * std::max(0.0f, n.z);
     Vec3 h = Normalised(mLight.mDir + Vec3{0.0f, 0.0f, 1.0f});
-    float spec = std::pow(std::max(0.0f, Dot(n, h)), 10.0f) * p.mShine * 190.0f;
-    return {Clamp8(p.mColor.r * k + spec), Clamp8(p.mColor.g * k + spec), Clamp8(p.mColor.b * k + spec),
-            p.mColor.a};
+    float highlight = std::pow(std::max(0.0f, Dot(n, h)), 10.0f) * p.mShine * 190.0f;
+    return {Clamp8(p.mColor.r * k + highlight), Clamp8(p.mColor.g * k + highlight),
+            Clamp8(p.mColor.b * k + highlight), p.mColor.a};
 }
 
 void Scene::push(const Vec3 s[3], const SDL_Color c[3], float depth, bool glow, const SDL_Color* glowColor) {

@@ -2,21 +2,21 @@
 
 #include "Log.hpp"
 
-bool WriteSheet(const std::string& dataDir, const SheetSpec& spec, const CellPainter& painter) {
+bool WriteSheet(const std::string& dataDir, const SheetLayout& layout, const CellPainter& painter) {
     Image sheet;
-    sheet.create(spec.mCellW * spec.mCols, spec.mCellH * spec.mRows);
-    Canvas canvas(spec.mCellW, spec.mCellH);
+    sheet.create(layout.mCellW * layout.mCols, layout.mCellH * layout.mRows);
+    Canvas canvas(layout.mCellW, layout.mCellH);
     if (!canvas.ok()) {
         return false;
     }
     canvas.begin();
-    for (int row = 0; row < spec.mRows; ++row) {
-        for (int col = 0; col < spec.mCols; ++col) {
+    for (int row = 0; row < layout.mRows; ++row) {
+        for (int col = 0; col < layout.mCols; ++col) {
             canvas.clear();
             painter(col, row);
-            canvas.reduceInto(sheet, col * spec.mCellW, row * spec.mCellH);
+            canvas.reduceInto(sheet, col * layout.mCellW, row * layout.mCellH);
         }
     }
     canvas.end();
-    return SavePng(sheet, dataDir + "/" + spec.mFile);
+    return SavePng(sheet, dataDir + "/" + layout.mFile);
 }

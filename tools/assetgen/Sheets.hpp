@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-struct SheetSpec {
+struct SheetLayout {
     const char* mFile; // name inside the data folder
     int mCellW;
     int mCellH;
@@ -18,7 +18,7 @@ struct SheetSpec {
 using CellPainter = std::function<void(int col, int row)>;
 
 // Paints every cell through its own supersampled canvas and writes the sheet as PNG.
-bool WriteSheet(const std::string& dataDir, const SheetSpec& spec, const CellPainter& painter);
+bool WriteSheet(const std::string& dataDir, const SheetLayout& layout, const CellPainter& painter);
 
 namespace Fish {
 bool WriteAll(const std::string& dataDir);
