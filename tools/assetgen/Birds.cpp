@@ -15,17 +15,6 @@ constexpr int FLAP_COLS = 16;
 constexpr int HEADING_ROWS = 9;
 constexpr float BIRD_ELEVATION = -0.3f; // birds fly above the viewer: a look up at them
 
-SDL_Color C(int r, int g, int b, int a = 255) {
-    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
-}
-
-Paint P(SDL_Color c, float shine = 0.0f) {
-    Paint p;
-    p.mColor = c;
-    p.mShine = shine;
-    return p;
-}
-
 struct BirdLook {
     bool mGannet;
     float mHalfSpan;  // body lengths

@@ -31,17 +31,6 @@ constexpr float HOUSE_HALF = 12.0f;
 constexpr float HOUSE_ROOF = -38.0f;
 constexpr float MAST_X = 12.0f;
 
-SDL_Color C(int r, int g, int b) {
-    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), 255};
-}
-
-Paint P(SDL_Color c, float shine = 0.0f) {
-    Paint p;
-    p.mColor = c;
-    p.mShine = shine;
-    return p;
-}
-
 Paint Glass(SDL_Color glow = {255, 212, 136, 255}) {
     Paint p;
     p.mColor = C(78, 122, 142);

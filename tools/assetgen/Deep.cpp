@@ -15,17 +15,6 @@ namespace {
 constexpr int YAW_ROWS = 5;
 constexpr float DEEP_ELEVATION = 0.1f;
 
-SDL_Color C(int r, int g, int b, int a = 255) {
-    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
-}
-
-Paint P(SDL_Color c, float shine = 0.0f) {
-    Paint p;
-    p.mColor = c;
-    p.mShine = shine;
-    return p;
-}
-
 // A dark mouth opening on the front of the head, as a decal on both sides, with needle teeth
 // along both lips pointing into the gape.
 void MouthGape(Scene& scene, const Body& body, float sBack, float hTop, float hBottom, float gape,

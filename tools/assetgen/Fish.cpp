@@ -13,17 +13,6 @@ constexpr int TAIL_COLS = 12;
 constexpr int YAW_ROWS = 5;
 constexpr float FISH_ELEVATION = 0.12f; // a slight look down on the back reads better than a pure profile
 
-SDL_Color C(int r, int g, int b, int a = 255) {
-    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
-}
-
-Paint P(SDL_Color c, float shine = 0.0f) {
-    Paint p;
-    p.mColor = c;
-    p.mShine = shine;
-    return p;
-}
-
 // Gill cover: a curved edge behind the head.
 void GillCover(Scene& scene, const Body& body, float s, float width, SDL_Color c) {
     for (int side = 0; side < 2; ++side) {

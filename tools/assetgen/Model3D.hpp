@@ -81,6 +81,18 @@ struct Paint {
     SDL_Color mGlowColor{255, 214, 140, 255};
 };
 
+// Short builders for the long colour and paint tables of the creature models.
+inline SDL_Color C(int r, int g, int b, int a = 255) {
+    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
+}
+
+inline Paint P(SDL_Color c, float shine = 0.0f) {
+    Paint p;
+    p.mColor = c;
+    p.mShine = shine;
+    return p;
+}
+
 class Scene {
   public:
     Scene(const View& view, const Light& light) : mView(view), mLight(light) {}

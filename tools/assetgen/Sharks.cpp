@@ -12,17 +12,6 @@ namespace {
 constexpr int TAIL_COLS = 12;
 constexpr int YAW_ROWS = 5;
 
-SDL_Color C(int r, int g, int b, int a = 255) {
-    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
-}
-
-Paint P(SDL_Color c, float shine = 0.0f) {
-    Paint p;
-    p.mColor = c;
-    p.mShine = shine;
-    return p;
-}
-
 // Sharp countershading: the dark back meets the pale belly along a clean line low on the flank.
 SDL_Color SharkShade(float h, SDL_Color back, SDL_Color flank, SDL_Color belly, float line) {
     SDL_Color upper = Mix(back, flank, Smoothstep(-0.9f, line - 0.05f, h));

@@ -19,10 +19,6 @@ constexpr int H = 720;
 constexpr float HORIZON_Y = 430.0f;
 constexpr float SUN_X = 940.0f;
 
-SDL_Color C(int r, int g, int b, int a = 255) {
-    return {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), static_cast<Uint8>(a)};
-}
-
 float H01(int i, unsigned seed) {
     return Hash01f(i, seed);
 }
