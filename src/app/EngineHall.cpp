@@ -251,12 +251,10 @@ void KelvoraEngine::renderHarbourPanel() {
     SDL_Color fill = Rgba(10, 20, 28, 225);
     SDL_Color rule = Rgba(236, 230, 212, 160);
     SDL_Color separator = Rgba(236, 230, 212, 70);
-    batch.quad({x, y}, {x + panelW, y}, {x + panelW, y + panelH}, {x, y + panelH}, fill, fill, fill, fill);
-    batch.quad({x, y}, {x + panelW, y}, {x + panelW, y + 1.5f}, {x, y + 1.5f}, rule, rule, rule, rule);
-    batch.quad({x, y + panelH - 1.5f}, {x + panelW, y + panelH - 1.5f}, {x + panelW, y + panelH},
-               {x, y + panelH}, rule, rule, rule, rule);
-    batch.quad({x + 18, y + 282}, {x + panelW - 18, y + 282}, {x + panelW - 18, y + 283}, {x + 18, y + 283},
-               separator, separator, separator, separator);
+    batch.rect(x, y, panelW, panelH, fill);
+    batch.rect(x, y, panelW, 1.5f, rule);
+    batch.rect(x, y + panelH - 1.5f, panelW, 1.5f, rule);
+    batch.rect(x + 18.0f, y + 282.0f, panelW - 36.0f, 1.0f, separator);
     batch.flush();
 
     auto offsetOf = [](int slot) -> int {

@@ -162,12 +162,9 @@ void KelvoraEngine::renderHelpPanel() {
     GeometryBatch batch;
     SDL_Color fill = Rgba(10, 20, 28, 235);
     SDL_Color rule = Rgba(236, 230, 212, 160);
-    batch.quad({panelX, panelY}, {panelX + panelW, panelY}, {panelX + panelW, panelY + panelH},
-               {panelX, panelY + panelH}, fill, fill, fill, fill);
-    batch.quad({panelX, panelY}, {panelX + panelW, panelY}, {panelX + panelW, panelY + 1.5f},
-               {panelX, panelY + 1.5f}, rule, rule, rule, rule);
-    batch.quad({panelX, panelY + panelH - 1.5f}, {panelX + panelW, panelY + panelH - 1.5f},
-               {panelX + panelW, panelY + panelH}, {panelX, panelY + panelH}, rule, rule, rule, rule);
+    batch.rect(panelX, panelY, panelW, panelH, fill);
+    batch.rect(panelX, panelY, panelW, 1.5f, rule);
+    batch.rect(panelX, panelY + panelH - 1.5f, panelW, 1.5f, rule);
     batch.flush();
 
     static const std::array<int, HELP_ROW_COUNT> sSlots = Hud::HelpSlots();

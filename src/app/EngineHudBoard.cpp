@@ -14,14 +14,6 @@ int sShownCents = -1;
 int sShownCount = -1;
 int sShownLang = -1;
 
-void Rect(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color c) {
-    batch.quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, c, c, c, c);
-}
-
-void RectGradient(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color top, SDL_Color bottom) {
-    batch.quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, top, top, bottom, bottom);
-}
-
 void Disc(GeometryBatch& batch, float cx, float cy, float r, int segments, SDL_Color c) {
     const float step = 2.0f * static_cast<float>(M_PI) / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
@@ -50,14 +42,14 @@ void BuildBoard(GeometryBatch& batch, float x, float y) {
     const float w = static_cast<float>(Hud::CATCH_BOARD_W);
     const float h = static_cast<float>(Hud::CATCH_BOARD_H);
 
-    RectGradient(batch, x + 4.0f, y + 5.0f, w, h, Rgba(0, 0, 0, 90), Rgba(0, 0, 0, 120));
-    Rect(batch, x, y, w, h, Rgba(78, 52, 30, 255));
+    batch.rectVertical(x + 4.0f, y + 5.0f, w, h, Rgba(0, 0, 0, 90), Rgba(0, 0, 0, 120));
+    batch.rect(x, y, w, h, Rgba(78, 52, 30, 255));
     const SDL_Color light = Rgba(150, 108, 66, 255);
     const SDL_Color dark = Rgba(46, 30, 18, 255);
-    Rect(batch, x, y, w, 2.0f, light);
-    Rect(batch, x, y, 2.0f, h, light);
-    Rect(batch, x, y + h - 2.0f, w, 2.0f, dark);
-    Rect(batch, x + w - 2.0f, y, 2.0f, h, dark);
+    batch.rect(x, y, w, 2.0f, light);
+    batch.rect(x, y, 2.0f, h, light);
+    batch.rect(x, y + h - 2.0f, w, 2.0f, dark);
+    batch.rect(x + w - 2.0f, y, 2.0f, h, dark);
 
     const float inX = x + 5.0f;
     const float inY = y + 5.0f;
@@ -67,8 +59,8 @@ void BuildBoard(GeometryBatch& batch, float x, float y) {
     for (int plank = 0; plank < 2; ++plank) {
         const SDL_Color base = bases[plank];
         const float py = inY + plankH * static_cast<float>(plank);
-        RectGradient(batch, inX, py, inW, plankH, MixColor(base, Rgba(200, 160, 110, 255), 0.12f),
-                     MixColor(base, Rgba(40, 26, 14, 255), 0.15f));
+        batch.rectVertical(inX, py, inW, plankH, MixColor(base, Rgba(200, 160, 110, 255), 0.12f),
+                           MixColor(base, Rgba(40, 26, 14, 255), 0.15f));
         SDL_Color grain = MixColor(base, Rgba(60, 38, 20, 255), 0.35f);
         grain.a = 150;
         const float rows[3] = {0.2f, 0.5f, 0.8f};
@@ -93,7 +85,7 @@ void BuildBoard(GeometryBatch& batch, float x, float y) {
         if (plank == 1) {
             Disc(batch, inX + inW - 34.0f, py + plankH * 0.5f, 3.0f, 8,
                  MixColor(base, Rgba(50, 30, 16, 255), 0.5f));
-            Rect(batch, inX, py - 0.7f, inW, 1.4f, Rgba(40, 24, 12, 255));
+            batch.rect(inX, py - 0.7f, inW, 1.4f, Rgba(40, 24, 12, 255));
         }
     }
 
@@ -146,12 +138,12 @@ void KelvoraEngine::renderCatchBoard() {
     const float barX = x + 18.0f;
     const float barW = static_cast<float>(Hud::CATCH_BOARD_W) - 36.0f;
     const float barY = y + 25.0f;
-    Rect(sBatch, barX, barY, barW, 4.0f, Rgba(48, 30, 16, 255));
+    sBatch.rect(barX, barY, barW, 4.0f, Rgba(48, 30, 16, 255));
     const float fill = Hud::HoldFillFraction(holdWeightKg(), holdCapacityKg());
     if (fill > 0.0f) {
         const SDL_Color c =
             fill < Hud::HOLD_WARN_FRACTION ? Rgba(170, 196, 204, 255) : Rgba(226, 112, 70, 255);
-        Rect(sBatch, barX + 1.0f, barY + 1.0f, (barW - 2.0f) * fill, 2.0f, c);
+        sBatch.rect(barX + 1.0f, barY + 1.0f, (barW - 2.0f) * fill, 2.0f, c);
     }
     sBatch.flush();
 }
@@ -187,9 +179,9 @@ void KelvoraEngine::renderCatchList() {
     const float pw = static_cast<float>(panel.w);
     const float ph = static_cast<float>(panel.h);
     static GeometryBatch sBatch;
-    Rect(sBatch, px, py, pw, ph, Rgba(10, 20, 28, 215));
-    Rect(sBatch, px, py, pw, 1.0f, Rgba(236, 230, 212, 120));
-    Rect(sBatch, px, py + ph - 1.0f, pw, 1.0f, Rgba(236, 230, 212, 120));
+    sBatch.rect(px, py, pw, ph, Rgba(10, 20, 28, 215));
+    sBatch.rect(px, py, pw, 1.0f, Rgba(236, 230, 212, 120));
+    sBatch.rect(px, py + ph - 1.0f, pw, 1.0f, Rgba(236, 230, 212, 120));
     sBatch.flush();
     for (int i = 0; i < shown; ++i) {
         if (mCatchList[i]) {

@@ -8,15 +8,6 @@
 
 namespace {
 
-void Rect(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color c) {
-    batch.quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, c, c, c, c);
-}
-
-void RectHGradient(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color left,
-                   SDL_Color right) {
-    batch.quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, left, right, right, left);
-}
-
 // A small triangle on the scale pointing left at (14, y).
 void Marker(GeometryBatch& batch, float y) {
     const SDL_Color c = Rgba(232, 96, 64, 220);
@@ -34,13 +25,13 @@ void KelvoraEngine::renderDepthScale() {
     }
     static GeometryBatch sBatch;
     const SDL_Color line = Rgba(170, 196, 200, 90);
-    Rect(sBatch, 14.0f, top, 1.0f, bottom - top, line);
+    sBatch.rect(14.0f, top, 1.0f, bottom - top, line);
     for (int metres = 0; metres <= 120; metres += 5) {
         const float y = zoomY(10.0f * static_cast<float>(metres) - mCamY);
         if (y < top || y > bottom) {
             continue;
         }
-        Rect(sBatch, 14.0f, y - 0.5f, metres % 10 == 0 ? 10.0f : 5.0f, 1.0f, line);
+        sBatch.rect(14.0f, y - 0.5f, metres % 10 == 0 ? 10.0f : 5.0f, 1.0f, line);
     }
     // The net mouth's marker joins the lure's once the net exists.
     if (mRod.isInWater()) {
@@ -72,13 +63,13 @@ void KelvoraEngine::renderDrill() {
     const float lineKg = std::max(0.01f, mRod.lineStrengthKg());
 
     static GeometryBatch sBatch;
-    Rect(sBatch, x - 3.0f, y - 3.0f, barW + 6.0f, barH + 6.0f, Rgba(12, 16, 24, 190));
+    sBatch.rect(x - 3.0f, y - 3.0f, barW + 6.0f, barH + 6.0f, Rgba(12, 16, 24, 190));
     const float split = barW * 0.55f;
-    RectHGradient(sBatch, x, y, split, barH, Rgba(30, 60, 40, 255), Rgba(70, 60, 30, 255));
-    RectHGradient(sBatch, x + split, y, barW - split, barH, Rgba(70, 60, 30, 255), Rgba(80, 30, 26, 255));
+    sBatch.rectHorizontal(x, y, split, barH, Rgba(30, 60, 40, 255), Rgba(70, 60, 30, 255));
+    sBatch.rectHorizontal(x + split, y, barW - split, barH, Rgba(70, 60, 30, 255), Rgba(80, 30, 26, 255));
     const float f = std::clamp(mRod.mTensionKg / lineKg, 0.0f, 1.0f);
     if (f > 0.0f) {
-        Rect(sBatch, x, y, barW * f, barH, Hud::TensionColor(f));
+        sBatch.rect(x, y, barW * f, barH, Hud::TensionColor(f));
     }
     const float drag = mRod.brakeKg() / lineKg;
     if (drag > 1.0f) {
@@ -88,7 +79,7 @@ void KelvoraEngine::renderDrill() {
         const float midY = y + barH * 0.5f;
         sBatch.tri({tipX, midY}, {tipX + 10.0f, midY - 7.0f}, {tipX + 10.0f, midY + 7.0f}, red, red, red);
     } else {
-        Rect(sBatch, x + barW * drag - 1.0f, y - 5.0f, 2.0f, barH + 10.0f, Rgba(240, 240, 230, 230));
+        sBatch.rect(x + barW * drag - 1.0f, y - 5.0f, 2.0f, barH + 10.0f, Rgba(240, 240, 230, 230));
     }
     sBatch.flush();
 
@@ -116,10 +107,10 @@ void KelvoraEngine::renderCastMeter() {
     const float y = std::max(52.0f, zoomY(mBoat.mY - 92.0f - mCamY));
     const float power = std::clamp(mRod.mPower, 0.0f, 1.0f);
     static GeometryBatch sBatch;
-    Rect(sBatch, x - 2.0f, y - 2.0f, 84.0f, 12.0f, Rgba(16, 20, 28, 180));
+    sBatch.rect(x - 2.0f, y - 2.0f, 84.0f, 12.0f, Rgba(16, 20, 28, 180));
     if (power > 0.0f) {
-        Rect(sBatch, x, y, 80.0f * power, 8.0f,
-             MixColor(Rgba(120, 200, 120, 255), Rgba(240, 120, 70, 255), power));
+        sBatch.rect(x, y, 80.0f * power, 8.0f,
+                    MixColor(Rgba(120, 200, 120, 255), Rgba(240, 120, 70, 255), power));
     }
     sBatch.flush();
 }

@@ -179,6 +179,18 @@ void GeometryBatch::quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color ca, SDL_Color
     }
 }
 
+void GeometryBatch::rect(float x, float y, float w, float h, SDL_Color c) {
+    rectVertical(x, y, w, h, c, c);
+}
+
+void GeometryBatch::rectVertical(float x, float y, float w, float h, SDL_Color top, SDL_Color bottom) {
+    quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, top, top, bottom, bottom);
+}
+
+void GeometryBatch::rectHorizontal(float x, float y, float w, float h, SDL_Color left, SDL_Color right) {
+    quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, left, right, right, left);
+}
+
 void GeometryBatch::flush() {
     Submit(mVerts, mIndices);
     mVerts.clear();

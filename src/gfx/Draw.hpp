@@ -39,6 +39,10 @@ class GeometryBatch {
   public:
     void tri(Vec2 a, Vec2 b, Vec2 c, SDL_Color ca, SDL_Color cb, SDL_Color cc);
     void quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color ca, SDL_Color cb, SDL_Color cc, SDL_Color cd);
+    // Axis-aligned rectangles: one colour, top-to-bottom or left-to-right gradient.
+    void rect(float x, float y, float w, float h, SDL_Color c);
+    void rectVertical(float x, float y, float w, float h, SDL_Color top, SDL_Color bottom);
+    void rectHorizontal(float x, float y, float w, float h, SDL_Color left, SDL_Color right);
     void flush();
     void reserve(size_t triangles);
     size_t triangleCount() const { return mIndices.size() / 3; }
