@@ -37,22 +37,6 @@ SDL_Texture* MakeBoatSheet(SDL_Renderer* renderer) {
     return tex;
 }
 
-bool Near(SDL_Color c, int r, int g, int b, int tol) {
-    return std::abs(c.r - r) <= tol && std::abs(c.g - g) <= tol && std::abs(c.b - b) <= tol;
-}
-
-// Whether any pixel within radius of (x, y) is near the colour.
-bool AnyNear(const SoftwareCanvas& canvas, int x, int y, int radius, int r, int g, int b, int tol) {
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            if (Near(canvas.at(x + dx, y + dy), r, g, b, tol)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // The hull origin lands on screen (200, 200): camera (0, -200), boat at world (200, 0).
 class BoatDrawTest : public ::testing::Test {
   protected:

@@ -11,21 +11,6 @@ namespace {
 
 using Rod = FishingRod;
 
-bool Near(SDL_Color c, int r, int g, int b, int tol) {
-    return std::abs(c.r - r) <= tol && std::abs(c.g - g) <= tol && std::abs(c.b - b) <= tol;
-}
-
-bool AnyNear(const SoftwareCanvas& canvas, int x, int y, int radius, int r, int g, int b, int tol) {
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            if (Near(canvas.at(x + dx, y + dy), r, g, b, tol)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // World (1000, y) is screen (200, y + 100): the flat sea's surface runs along screen row 100.
 class FishingRodDrawTest : public ::testing::Test {
   protected:

@@ -4,6 +4,7 @@
 #include "Draw.hpp"
 
 #include <SDL.h>
+#include <cstdlib>
 
 class SoftwareCanvas {
   public:
@@ -56,3 +57,20 @@ class SoftwareCanvas {
     SDL_Renderer* mRenderer = nullptr;
     SDL_Renderer* mPrevious = nullptr;
 };
+
+// Whether a colour lies within `tol` of (r, g, b) on every channel.
+inline bool Near(SDL_Color c, int r, int g, int b, int tol) {
+    return std::abs(c.r - r) <= tol && std::abs(c.g - g) <= tol && std::abs(c.b - b) <= tol;
+}
+
+// Whether any pixel within `radius` of (x, y) is near the colour.
+inline bool AnyNear(const SoftwareCanvas& canvas, int x, int y, int radius, int r, int g, int b, int tol) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (Near(canvas.at(x + dx, y + dy), r, g, b, tol)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
