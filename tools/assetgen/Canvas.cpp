@@ -1,6 +1,7 @@
 #include "Canvas.hpp"
 
 #include "Draw.hpp"
+#include "FileOut.hpp"
 #include "Log.hpp"
 
 #include <SDL_image.h>
@@ -145,17 +146,7 @@ bool SavePng(const Image& img, const std::string& path) {
     PutChunk(out, "IHDR", header);
     PutChunk(out, "IDAT", packed);
     PutChunk(out, "IEND", {});
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        LOG_ERROR("can't write %s", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        LOG_ERROR("short write on %s", path.c_str());
-    }
-    return ok;
+    return WriteWholeFile(path, out);
 }
 
 bool LoadPng(const std::string& path, Image& img) {

@@ -1,10 +1,9 @@
 #include "Wav.hpp"
 
-#include "Log.hpp"
+#include "FileOut.hpp"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace Wav {
 
@@ -21,7 +20,9 @@ void Put32(std::vector<uint8_t>& out, unsigned v) {
 }
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<uint8_t>(tag[i]));
+    }
 }
 
 } // namespace
@@ -48,17 +49,7 @@ bool WriteMono16(const std::string& path, const std::vector<float>& samples) {
         int v = static_cast<int>(std::lround(c * 32767.0f));
         Put16(out, static_cast<unsigned>(static_cast<int16_t>(v)) & 0xFFFF);
     }
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        LOG_ERROR("can't write %s", path.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        LOG_ERROR("short write on %s", path.c_str());
-    }
-    return ok;
+    return WriteWholeFile(path, out);
 }
 
 } // namespace Wav
