@@ -1,4 +1,5 @@
 // The engine's catch handling and fish hall, driven headless through a real engine.
+#include "../support/HeadlessEngine.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 
@@ -6,20 +7,8 @@
 
 #include <memory>
 
-class EngineShop : public testing::Test {
+class EngineShop : public HeadlessEngineTest {
   protected:
-    static void SetUpTestSuite() {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        sEngine = new KelvoraEngine();
-        sEngine->mNoSave = true;
-        sEngine->mNoSplash = true;
-        sEngine->init(1280, 720, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete sEngine;
-        sEngine = nullptr;
-    }
     void SetUp() override {
         SetLanguage(LANG_EN);
         e().mStartX = 800.0f;
@@ -39,11 +28,7 @@ class EngineShop : public testing::Test {
         e().mRod.mEvents.push_back({FishingRod::EVENT_LANDED, 0});
         e().handleRodEvents();
     }
-
-    static KelvoraEngine* sEngine;
 };
-
-KelvoraEngine* EngineShop::sEngine = nullptr;
 
 TEST_F(EngineShop, HoldCapacityIsStrict) {
     ASSERT_FALSE(e().mFishes.mFish.empty());

@@ -1,5 +1,6 @@
 // The HUD drawn by a headless engine, read back from its renderer. Set KELVORA_HUD_PNG to a folder to
 // keep the frames as PNG files for a look.
+#include "../support/HeadlessEngine.hpp"
 #include "EngineHudText.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
@@ -13,21 +14,8 @@
 
 namespace {
 
-class HudDrawTest : public ::testing::Test {
+class HudDrawTest : public HeadlessEngineTest {
   protected:
-    static void SetUpTestSuite() {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        sEngine = new KelvoraEngine();
-        sEngine->mNoSave = true;
-        sEngine->mNoSplash = true;
-        sEngine->init(1280, 720, nullptr);
-    }
-    static void TearDownTestSuite() {
-        delete sEngine;
-        sEngine = nullptr;
-    }
-
     void SetUp() override {
         ASSERT_NE(GlobalGameRenderer, nullptr);
         SetLanguage(LANG_EN);
@@ -83,11 +71,8 @@ class HudDrawTest : public ::testing::Test {
         EXPECT_NEAR(c.b, b, tolerance) << what;
     }
 
-    static KelvoraEngine* sEngine;
     SDL_Surface* mFrame = nullptr;
 };
-
-KelvoraEngine* HudDrawTest::sEngine = nullptr;
 
 TEST_F(HudDrawTest, CatchBoardIsWoodWithLinesAndFillBar) {
     KelvoraEngine& e = *sEngine;
