@@ -247,15 +247,15 @@ void KelvoraEngine::renderHarbourPanel() {
     const float panelH = 604.0f;
     const float x = (static_cast<float>(GlobalScreenWidth) - panelW) / 2.0f;
     const float y = 28.0f;
-    GeometryBatch batch;
+    static GeometryBatch sBatch; // reused: flush() keeps its storage
     SDL_Color fill = Rgba(10, 20, 28, 225);
     SDL_Color rule = Rgba(236, 230, 212, 160);
     SDL_Color separator = Rgba(236, 230, 212, 70);
-    batch.rect(x, y, panelW, panelH, fill);
-    batch.rect(x, y, panelW, 1.5f, rule);
-    batch.rect(x, y + panelH - 1.5f, panelW, 1.5f, rule);
-    batch.rect(x + 18.0f, y + 282.0f, panelW - 36.0f, 1.0f, separator);
-    batch.flush();
+    sBatch.rect(x, y, panelW, panelH, fill);
+    sBatch.rect(x, y, panelW, 1.5f, rule);
+    sBatch.rect(x, y + panelH - 1.5f, panelW, 1.5f, rule);
+    sBatch.rect(x + 18.0f, y + 282.0f, panelW - 36.0f, 1.0f, separator);
+    sBatch.flush();
 
     auto offsetOf = [](int slot) -> int {
         switch (slot) {

@@ -159,13 +159,13 @@ void KelvoraEngine::renderHelpPanel() {
     const float panelH = 505.0f;
     const float panelX = (static_cast<float>(GlobalScreenWidth) - panelW) / 2.0f;
     const float panelY = 98.0f;
-    GeometryBatch batch;
+    static GeometryBatch sBatch; // reused: flush() keeps its storage
     SDL_Color fill = Rgba(10, 20, 28, 235);
     SDL_Color rule = Rgba(236, 230, 212, 160);
-    batch.rect(panelX, panelY, panelW, panelH, fill);
-    batch.rect(panelX, panelY, panelW, 1.5f, rule);
-    batch.rect(panelX, panelY + panelH - 1.5f, panelW, 1.5f, rule);
-    batch.flush();
+    sBatch.rect(panelX, panelY, panelW, panelH, fill);
+    sBatch.rect(panelX, panelY, panelW, 1.5f, rule);
+    sBatch.rect(panelX, panelY + panelH - 1.5f, panelW, 1.5f, rule);
+    sBatch.flush();
 
     static const std::array<int, HELP_ROW_COUNT> sSlots = Hud::HelpSlots();
     for (int i = 0; i < HELP_ROW_COUNT; ++i) {

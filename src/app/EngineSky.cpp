@@ -41,11 +41,11 @@ void KelvoraEngine::renderSky() {
     SDL_Color middle = sky(Rgba(10, 14, 30, 255), Rgba(112, 76, 112, 255), Rgba(112, 160, 204, 255));
     SDL_Color low = sky(Rgba(20, 26, 46, 255), Rgba(236, 148, 90, 255), Rgba(196, 214, 222, 255));
 
-    GeometryBatch batch;
-    batch.reserve(300);
+    static GeometryBatch sBatch; // reused: flush() keeps its storage
+    sBatch.reserve(300);
     const float split = 0.55f * horizon;
-    batch.quad({0, 0}, {W, 0}, {W, split}, {0, split}, top, top, middle, middle);
-    batch.quad({0, split}, {W, split}, {W, horizon + 4}, {0, horizon + 4}, middle, middle, low, low);
+    sBatch.quad({0, 0}, {W, 0}, {W, split}, {0, split}, top, top, middle, middle);
+    sBatch.quad({0, split}, {W, split}, {W, horizon + 4}, {0, horizon + 4}, middle, middle, low, low);
 
     const float night = 1.0f - 0.85f * toTwilight - 0.15f * toDay;
     if (night > 0.05f) {
@@ -56,7 +56,7 @@ void KelvoraEngine::renderSky() {
             float twinkle = 0.6f + 0.4f * std::sin(t * (1.0f + 0.4f * static_cast<float>(i % 5)) + fi);
             int alpha = static_cast<int>(200.0f * night * twinkle *
                                          (0.4f + 0.6f * (0.5f + 0.5f * ValueNoise1D(1.9f * fi, 53))));
-            AddSquare(batch, x, y, i % 7 == 0 ? 1.2f : 0.7f, Rgba(220, 226, 255, alpha));
+            AddSquare(sBatch, x, y, i % 7 == 0 ? 1.2f : 0.7f, Rgba(220, 226, 255, alpha));
         }
     }
 
@@ -68,11 +68,11 @@ void KelvoraEngine::renderSky() {
         float len = 120.0f + 70.0f * static_cast<float>(i % 3);
         Vec2 p0{cx - 0.5f * len, cy + 3}, p1{cx - 0.2f * len, cy - 3}, p2{cx + 0.3f * len, cy - 4},
             p3{cx + 0.5f * len, cy + 2}, p4{cx + 0.1f * len, cy + 5};
-        batch.tri(p0, p1, p2, cloud, cloud, cloud);
-        batch.tri(p0, p2, p3, cloud, cloud, cloud);
-        batch.tri(p0, p3, p4, cloud, cloud, cloud);
+        sBatch.tri(p0, p1, p2, cloud, cloud, cloud);
+        sBatch.tri(p0, p2, p3, cloud, cloud, cloud);
+        sBatch.tri(p0, p3, p4, cloud, cloud, cloud);
     }
-    batch.flush();
+    sBatch.flush();
 
     auto bodyPos = [&](float p, float h) {
         return Vec2{(0.06f + 0.88f * p) * W - 0.01f * mCamX, horizon - 4.0f - (horizon - 30.0f) * h};
@@ -126,8 +126,8 @@ void KelvoraEngine::renderWater() {
         }
     }
 
-    GeometryBatch batch;
-    batch.reserve(static_cast<size_t>(W / 6.0f + 2) * 2 * KEYS);
+    static GeometryBatch sBatch; // reused: flush() keeps its storage
+    sBatch.reserve(static_cast<size_t>(W / 6.0f + 2) * 2 * KEYS);
     for (float x = 0.0f; x < W; x += 6.0f) {
         float leftTop = mWater.surfaceY(mCamX + x) - mCamY;
         float rightTop = mWater.surfaceY(mCamX + x + 6.0f) - mCamY;
@@ -137,14 +137,14 @@ void KelvoraEngine::renderWater() {
             if (line > leftTop || line > rightTop) {
                 float l = std::min(leftTop, line);
                 float r = std::min(rightTop, line);
-                batch.quad({x, l}, {x + 6.0f, r}, {x + 6.0f, line}, {x, line}, prev, prev, keyColour[i],
-                           keyColour[i]);
+                sBatch.quad({x, l}, {x + 6.0f, r}, {x + 6.0f, line}, {x, line}, prev, prev, keyColour[i],
+                            keyColour[i]);
                 leftTop = rightTop = line;
             }
             prev = keyColour[i];
         }
     }
-    batch.flush();
+    sBatch.flush();
 }
 
 void KelvoraEngine::renderLightRays() {
@@ -152,8 +152,8 @@ void KelvoraEngine::renderLightRays() {
     const float H = static_cast<float>(GlobalScreenHeight);
     const float t = mWater.mTime;
 
-    GeometryBatch shafts;
-    shafts.reserve(24);
+    static GeometryBatch sShafts; // reused: flush() keeps its storage
+    sShafts.reserve(24);
     for (float wx = std::floor((mCamX - 200.0f) / 150.0f) * 150.0f; wx < mCamX + W + 200.0f; wx += 150.0f) {
         int id = static_cast<int>(wx / 150.0f);
         float fid = static_cast<float>(id);
@@ -170,15 +170,15 @@ void KelvoraEngine::renderLightRays() {
         float slant = -0.35f * len;
         SDL_Color topColour = MixColor(Rgba(240, 240, 210, alpha), Rgba(255, 200, 140, alpha), mTwilight);
         SDL_Color bottomColour = Rgba(120, 170, 160, 0);
-        shafts.quad({sx, top}, {sx + wTop, top}, {sx + slant + 4.0f * wTop, top + len},
-                    {sx + slant, top + len}, topColour, topColour, bottomColour, bottomColour);
+        sShafts.quad({sx, top}, {sx + wTop, top}, {sx + slant + 4.0f * wTop, top + len},
+                     {sx + slant, top + len}, topColour, topColour, bottomColour, bottomColour);
     }
     SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_ADD);
-    shafts.flush();
+    sShafts.flush();
     SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_BLEND);
 
     constexpr float CELL = 70.0f;
-    GeometryBatch motes;
+    static GeometryBatch motes; // flush() empties it and keeps its storage for the next frame
     motes.reserve(256);
     float rowStart = std::max(0.0f, std::floor(mCamY / CELL) * CELL);
     float colStart = std::floor(mCamX / CELL) * CELL;
@@ -213,18 +213,18 @@ void KelvoraEngine::renderBoatLight() {
     const float range = 320.0f;
     const float hw = std::tan(0.5f) * range;
     const float n = 1.0f - 0.7f * mDaylight;
-    GeometryBatch beam;
-    beam.reserve(10);
+    static GeometryBatch sBeam; // reused: flush() keeps its storage
+    sBeam.reserve(10);
     SDL_Color far = Rgba(60, 100, 90, 0);
     for (int j = 0; j < 10; ++j) {
         float x0 = -hw + 2.0f * hw * static_cast<float>(j) / 10.0f;
         float x1 = -hw + 2.0f * hw * static_cast<float>(j + 1) / 10.0f;
         float m = 1.0f - std::fabs(0.5f * (x0 + x1)) / hw;
         int alpha = static_cast<int>((0.25f + 0.75f * m) * static_cast<float>(static_cast<int>(70.0f * n)));
-        beam.tri(k, {k.x + x0, k.y + range}, {k.x + x1, k.y + range}, Rgba(150, 190, 160, alpha), far, far);
+        sBeam.tri(k, {k.x + x0, k.y + range}, {k.x + x1, k.y + range}, Rgba(150, 190, 160, alpha), far, far);
     }
     SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_ADD);
-    beam.flush();
+    sBeam.flush();
     FillRadialGradient(k.x, k.y + 6.0f, 40.0f, Rgba(160, 200, 170, static_cast<int>(90.0f * n)),
                        Rgba(160, 200, 170, 0), 24);
     SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_BLEND);
@@ -247,8 +247,8 @@ void KelvoraEngine::renderSurfaceOverlay() {
     SDL_Color shineEnd = shine;
     shineEnd.a = 0;
 
-    GeometryBatch batch;
-    batch.reserve(static_cast<size_t>(W / 6.0f + 2) * 4);
+    static GeometryBatch sBatch; // reused: flush() keeps its storage
+    sBatch.reserve(static_cast<size_t>(W / 6.0f + 2) * 4);
     for (float x = 0.0f; x < W; x += 6.0f) {
         float wx0 = mCamX + x;
         float wx1 = wx0 + 6.0f;
@@ -259,12 +259,12 @@ void KelvoraEngine::renderSurfaceOverlay() {
         }
         float y0 = s0 - mCamY;
         float y1 = s1 - mCamY;
-        batch.quad({x, y0}, {x + 6.0f, y1}, {x + 6.0f, y1 + 40.0f}, {x, y0 + 40.0f}, bandTop, bandTop,
-                   bandBottom, bandBottom);
-        batch.quad({x, y0 - 0.8f}, {x + 6.0f, y1 - 0.8f}, {x + 6.0f, y1 + 3.0f}, {x, y0 + 3.0f}, shine, shine,
-                   shineEnd, shineEnd);
+        sBatch.quad({x, y0}, {x + 6.0f, y1}, {x + 6.0f, y1 + 40.0f}, {x, y0 + 40.0f}, bandTop, bandTop,
+                    bandBottom, bandBottom);
+        sBatch.quad({x, y0 - 0.8f}, {x + 6.0f, y1 - 0.8f}, {x + 6.0f, y1 + 3.0f}, {x, y0 + 3.0f}, shine,
+                    shine, shineEnd, shineEnd);
     }
-    batch.flush();
+    sBatch.flush();
 }
 
 void KelvoraEngine::renderSeabed() {

@@ -135,25 +135,25 @@ void FillCircle(float cx, float cy, float r, SDL_Color c, int segments) {
     if (segments < 3) {
         return;
     }
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<size_t>(segments));
+    static std::vector<Vec2> sCorners;
+    sCorners.clear();
     for (int i = 0; i < segments; ++i) {
         float theta = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
-        pts.push_back({cx + r * std::cos(theta), cy + r * std::sin(theta)});
+        sCorners.push_back({cx + r * std::cos(theta), cy + r * std::sin(theta)});
     }
-    FillConvex(pts, c);
+    FillConvex(sCorners, c);
 }
 
 void FillRadialGradient(float cx, float cy, float r, SDL_Color inner, SDL_Color outer, int segments) {
-    GeometryBatch batch;
-    batch.reserve(static_cast<size_t>(segments > 0 ? segments : 0));
+    static GeometryBatch sBatch; // reused: flush() keeps its storage
+    sBatch.reserve(static_cast<size_t>(segments > 0 ? segments : 0));
     for (int i = 0; i < segments; ++i) {
         float t0 = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
         float t1 = static_cast<float>(i + 1) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
-        batch.tri({cx, cy}, {cx + r * std::cos(t0), cy + r * std::sin(t0)},
-                  {cx + r * std::cos(t1), cy + r * std::sin(t1)}, inner, outer, outer);
+        sBatch.tri({cx, cy}, {cx + r * std::cos(t0), cy + r * std::sin(t0)},
+                   {cx + r * std::cos(t1), cy + r * std::sin(t1)}, inner, outer, outer);
     }
-    batch.flush();
+    sBatch.flush();
 }
 
 void GeometryBatch::tri(Vec2 a, Vec2 b, Vec2 c, SDL_Color ca, SDL_Color cb, SDL_Color cc) {
