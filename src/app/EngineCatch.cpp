@@ -80,8 +80,7 @@ void KelvoraEngine::loseLure(const char* what) {
 }
 
 void KelvoraEngine::handleRodEvents() {
-    // Touch controls choose the shorter prompts once they exist.
-    const bool touch = false;
+    const bool touch = hudTouchLayout(); // touch controls get the shorter prompts
     for (const FishingRod::Event& event : mRod.takeEvents()) {
         LOG_INFO("rod event: %s (%s)", EventLogName(event.mType), mFishes.eventFishName(event.mFish));
         CatchRecord record;

@@ -150,8 +150,9 @@ void KelvoraEngine::updateHarbourPanel() {
                                    Tr("pcs", "St."), Tr("store full", "Vorrat voll"));
     }
     line(HL_BALANCE)->updateText(Tr("Balance: %.2f €", "Kontostand: %.2f €"), mMoneyCents / 100.0);
-    // Touch controls show the short hint once they exist.
-    if (mCatches.empty()) {
+    if (hudTouchLayout()) {
+        line(HL_HINT)->updateText("%s", mCatches.empty() ? Tr("Hold empty", "Laderaum leer") : " ");
+    } else if (mCatches.empty()) {
         line(HL_HINT)->updateText("%s", Tr("Hold empty  ·  1–5: buy  ·  H: cast off",
                                            "Laderaum leer  ·  1–5: kaufen  ·  H: ablegen"));
     } else {

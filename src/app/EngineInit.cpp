@@ -195,8 +195,9 @@ void KelvoraEngine::loadSplash() {
     mSplashActive = true;
     mSplashMs = 0.0f;
     mSplashHint = MakeText(0, 0, 16, 236, 230, 212, 230);
-    // Touch controls choose the "Tap to start" wording once they exist.
-    mSplashHint->updateText("%s", Tr("Press any key to start", "Taste drücken zum Starten"));
+    mSplashHint->updateText("%s", hudTouchLayout()
+                                      ? Tr("Tap to start", "Tippen zum Starten")
+                                      : Tr("Press any key to start", "Taste drücken zum Starten"));
 }
 
 void KelvoraEngine::refreshTexts() {
@@ -211,7 +212,8 @@ void KelvoraEngine::refreshTexts() {
     }
     mHelpFooter->updateText("%s", Tr("F1 or Esc: close  ·  the game is paused",
                                      "F1 oder Esc: schließen  ·  das Spiel ist angehalten"));
-    mHudBite->updateText("%s", Tr("Bite!  Space: strike", "Biss!  Leertaste: anschlagen"));
+    mHudBite->updateText("%s", hudTouchLayout() ? Tr("Bite!", "Biss!")
+                                                : Tr("Bite!  Space: strike", "Biss!  Leertaste: anschlagen"));
     mHudDrillLabel->updateText("%s", Tr("Line tension", "Schnurspannung"));
     updatePortalText();
     mHallSign->updateText("%s", Tr("FISH HALL", "FISCHHALLE"));

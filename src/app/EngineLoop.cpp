@@ -93,16 +93,9 @@ void KelvoraEngine::update(int dtMs) {
     }
     mFishes.update(dtMs, mWorld, mWater, mBoat, mRod);
 
-    FishingRod::State stateBefore = mRod.mState;
-    float lineBefore = mRod.lineLengthM();
     bool netBoat = mBoat.variant() == BOAT_NET;
     mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld);
-    // The net boat's trawl runs here once it is built.
-    if (stateBefore == FishingRod::STATE_FLYING && mRod.mState == FishingRod::STATE_IN_WATER) {
-        // The splash sound plays here once the sound is built.
-    }
-    float lineRateMps = mRod.mState == stateBefore ? 1000.0f * (mRod.lineLengthM() - lineBefore) / dt : 0.0f;
-    (void)lineRateMps; // drives the reel sound once it is built
+    // The net boat's trawl runs here, and the splash and reel sounds follow the rod here, once built.
     mFishes.afterRodUpdate(mRod);
     // Sharks, rays and birds update here once they live.
     handleRodEvents();
