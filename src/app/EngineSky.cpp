@@ -72,7 +72,7 @@ void KelvoraEngine::renderSky() {
         sBatch.tri(p0, p2, p3, cloud, cloud, cloud);
         sBatch.tri(p0, p3, p4, cloud, cloud, cloud);
     }
-    sBatch.flush();
+    sBatch.flushOpaqueRuns();
 
     auto bodyPos = [&](float p, float h) {
         return Vec2{(0.06f + 0.88f * p) * W - 0.01f * mCamX, horizon - 4.0f - (horizon - 30.0f) * h};
@@ -126,25 +126,50 @@ void KelvoraEngine::renderWater() {
         }
     }
 
+    // Columns follow the waves only as deep as the lowest wave trough on screen; below it every
+    // band is the same across the screen and goes in one wide quad (far less work for a software
+    // rasteriser than hundreds of thin columns).
+    constexpr float STEP = 6.0f;
+    float lowestTop = -1e9f;
+    for (float x = 0.0f; x <= W; x += STEP) {
+        lowestTop = std::max(lowestTop, mWater.surfaceY(mCamX + x) - mCamY);
+    }
+    int columnBands = keyCount - 1;
+    for (int i = 1; i < keyCount; ++i) {
+        if (10.0f * keyDepth[i] - mCamY > lowestTop) {
+            columnBands = i;
+            break;
+        }
+    }
+
     static GeometryBatch sBatch; // reused: flush() keeps its storage
-    sBatch.reserve(static_cast<size_t>(W / 6.0f + 2) * 2 * KEYS);
-    for (float x = 0.0f; x < W; x += 6.0f) {
+    sBatch.reserve(static_cast<size_t>(W / STEP + 2) * 2 + KEYS * 2);
+    for (float x = 0.0f; x < W; x += STEP) {
         float leftTop = mWater.surfaceY(mCamX + x) - mCamY;
-        float rightTop = mWater.surfaceY(mCamX + x + 6.0f) - mCamY;
+        float rightTop = mWater.surfaceY(mCamX + x + STEP) - mCamY;
         SDL_Color prev = keyColour[0];
-        for (int i = 1; i < keyCount; ++i) {
+        for (int i = 1; i <= columnBands; ++i) {
             float line = 10.0f * keyDepth[i] - mCamY;
             if (line > leftTop || line > rightTop) {
                 float l = std::min(leftTop, line);
                 float r = std::min(rightTop, line);
-                sBatch.quad({x, l}, {x + 6.0f, r}, {x + 6.0f, line}, {x, line}, prev, prev, keyColour[i],
+                sBatch.quad({x, l}, {x + STEP, r}, {x + STEP, line}, {x, line}, prev, prev, keyColour[i],
                             keyColour[i]);
                 leftTop = rightTop = line;
             }
             prev = keyColour[i];
         }
     }
-    sBatch.flush();
+    const float right = std::ceil(W / STEP) * STEP;
+    for (int i = columnBands + 1; i < keyCount; ++i) {
+        float top = 10.0f * keyDepth[i - 1] - mCamY;
+        float line = 10.0f * keyDepth[i] - mCamY;
+        if (line > top) {
+            sBatch.quad({0.0f, top}, {right, top}, {right, line}, {0.0f, line}, keyColour[i - 1],
+                        keyColour[i - 1], keyColour[i], keyColour[i]);
+        }
+    }
+    sBatch.flushOpaqueRuns();
 }
 
 void KelvoraEngine::renderLightRays() {

@@ -14,19 +14,131 @@ float sViewOX = 0.0f;
 float sViewOY = 0.0f;
 bool sViewActive = false;
 unsigned long long sSubmittedTriangles = 0;
+bool sCountCoverage = false;
+double sCoveredPx = 0.0;
 
 // Scratch lists reused by the one-shot primitives so they do not allocate per call.
 std::vector<SDL_Vertex> sScratchVerts;
 std::vector<int> sScratchIndices;
+
+// Area of a triangle clipped to the screen, in pixels: what the rasteriser has to fill.
+double ClippedTriangleArea(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+    SDL_FPoint poly[9] = {a, b, c};
+    SDL_FPoint next[9];
+    int n = 3;
+    const float W = static_cast<float>(GlobalScreenWidth);
+    const float H = static_cast<float>(GlobalScreenHeight);
+    // Clip against x >= 0, x <= W, y >= 0, y <= H in turn.
+    for (int edge = 0; edge < 4 && n > 0; ++edge) {
+        auto inside = [&](SDL_FPoint p) {
+            switch (edge) {
+            case 0:
+                return p.x >= 0.0f;
+            case 1:
+                return p.x <= W;
+            case 2:
+                return p.y >= 0.0f;
+            default:
+                return p.y <= H;
+            }
+        };
+        auto cross = [&](SDL_FPoint p, SDL_FPoint q) {
+            float t = 0.0f;
+            switch (edge) {
+            case 0:
+                t = (0.0f - p.x) / (q.x - p.x);
+                break;
+            case 1:
+                t = (W - p.x) / (q.x - p.x);
+                break;
+            case 2:
+                t = (0.0f - p.y) / (q.y - p.y);
+                break;
+            default:
+                t = (H - p.y) / (q.y - p.y);
+                break;
+            }
+            return SDL_FPoint{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+        };
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            SDL_FPoint p = poly[i];
+            SDL_FPoint q = poly[(i + 1) % n];
+            bool pin = inside(p);
+            bool qin = inside(q);
+            if (pin) {
+                next[m++] = p;
+            }
+            if (pin != qin) {
+                next[m++] = cross(p, q);
+            }
+        }
+        n = m;
+        for (int i = 0; i < n; ++i) {
+            poly[i] = next[i];
+        }
+    }
+    double twice = 0.0;
+    for (int i = 0; i < n; ++i) {
+        SDL_FPoint p = poly[i];
+        SDL_FPoint q = poly[(i + 1) % n];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return 0.5 * std::fabs(twice);
+}
+
+// Hands indices [first, first + count) of already transformed vertices to the renderer.
+void SubmitRange(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices, size_t first,
+                 size_t count) {
+    SDL_RenderGeometry(GlobalGameRenderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                       indices.data() + first, static_cast<int>(count));
+    sSubmittedTriangles += count / 3;
+    if (sCountCoverage) {
+        for (size_t i = first; i + 2 < first + count; i += 3) {
+            sCoveredPx += ClippedTriangleArea(verts[static_cast<size_t>(indices[i])].position,
+                                              verts[static_cast<size_t>(indices[i + 1])].position,
+                                              verts[static_cast<size_t>(indices[i + 2])].position);
+        }
+    }
+}
 
 void Submit(std::vector<SDL_Vertex>& verts, const std::vector<int>& indices) {
     if (indices.empty() || !GlobalGameRenderer) {
         return;
     }
     ApplyViewToVertices(verts);
-    SDL_RenderGeometry(GlobalGameRenderer, nullptr, verts.data(), static_cast<int>(verts.size()),
-                       indices.data(), static_cast<int>(indices.size()));
-    sSubmittedTriangles += indices.size() / 3;
+    SubmitRange(verts, indices, 0, indices.size());
+}
+
+bool OpaqueTriangle(const std::vector<SDL_Vertex>& verts, const std::vector<int>& indices, size_t i) {
+    return verts[static_cast<size_t>(indices[i])].color.a == 255 &&
+           verts[static_cast<size_t>(indices[i + 1])].color.a == 255 &&
+           verts[static_cast<size_t>(indices[i + 2])].color.a == 255;
+}
+
+// Consecutive opaque triangles go without blending, the rest with the current blend mode, in
+// their original order: the picture is the same, but a software rasteriser fills opaque
+// triangles at a fraction of the cost of blended ones.
+void SubmitOpaqueRuns(std::vector<SDL_Vertex>& verts, const std::vector<int>& indices) {
+    if (indices.empty() || !GlobalGameRenderer) {
+        return;
+    }
+    ApplyViewToVertices(verts);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(GlobalGameRenderer, &blend);
+    size_t runStart = 0;
+    bool runOpaque = OpaqueTriangle(verts, indices, 0);
+    for (size_t i = 3; i <= indices.size(); i += 3) {
+        bool opaque = i < indices.size() && OpaqueTriangle(verts, indices, i);
+        if (i < indices.size() && opaque == runOpaque) {
+            continue;
+        }
+        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, runOpaque ? SDL_BLENDMODE_NONE : blend);
+        SubmitRange(verts, indices, runStart, i - runStart);
+        runStart = i;
+        runOpaque = opaque;
+    }
+    SDL_SetRenderDrawBlendMode(GlobalGameRenderer, blend);
 }
 
 } // namespace
@@ -197,6 +309,12 @@ void GeometryBatch::flush() {
     mIndices.clear();
 }
 
+void GeometryBatch::flushOpaqueRuns() {
+    SubmitOpaqueRuns(mVerts, mIndices);
+    mVerts.clear();
+    mIndices.clear();
+}
+
 void GeometryBatch::reserve(size_t triangles) {
     mVerts.reserve(triangles * 3);
     mIndices.reserve(triangles * 3);
@@ -223,4 +341,12 @@ unsigned long long SubmittedTriangles() {
 }
 void ResetSubmittedTriangles() {
     sSubmittedTriangles = 0;
+    sCoveredPx = 0.0;
+}
+
+void SetCoverageCounting(bool on) {
+    sCountCoverage = on;
+}
+double SubmittedCoveragePx() {
+    return sCoveredPx;
 }

@@ -44,6 +44,9 @@ class GeometryBatch {
     void rectVertical(float x, float y, float w, float h, SDL_Color top, SDL_Color bottom);
     void rectHorizontal(float x, float y, float w, float h, SDL_Color left, SDL_Color right);
     void flush();
+    // The same picture as flush(), for batches made mostly of opaque triangles: runs of fully
+    // opaque triangles are drawn without blending, which a software rasteriser fills far faster.
+    void flushOpaqueRuns();
     void reserve(size_t triangles);
     size_t triangleCount() const { return mIndices.size() / 3; }
 
@@ -58,3 +61,7 @@ float ValueNoise1D(float x, unsigned seed);
 // Triangles handed to the renderer since the last reset; read by the frame benchmark.
 unsigned long long SubmittedTriangles();
 void ResetSubmittedTriangles();
+// Pixels covered by the submitted triangles (clipped to the screen), counted only while switched on:
+// the fill work the rasteriser is given. Reset with the triangle count.
+void SetCoverageCounting(bool on);
+double SubmittedCoveragePx();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace SeabedPaint;
 
@@ -144,8 +145,9 @@ void ShoreColumn(GeometryBatch& batch, const SeabedView& view, const GroundEdge&
     }
 }
 
-void WaterColumn(GeometryBatch& batch, const SeabedView& view, const GroundEdge& a, const GroundEdge& b) {
-    float bottom = view.mH;
+// The rim and the band under the ground line of a column below the mean sea level; the dark part
+// under them comes from PaintGroundBelow.
+void WaterColumnTop(GeometryBatch& batch, const SeabedView& view, const GroundEdge& a, const GroundEdge& b) {
     float ax = a.mX - view.mCamX;
     float bx = b.mX - view.mCamX;
     float ay = a.mY - view.mCamY;
@@ -154,11 +156,89 @@ void WaterColumn(GeometryBatch& batch, const SeabedView& view, const GroundEdge&
          Vec2{ax, ay + GROUND_RIM_PX}, a.mRim, b.mRim, b.mTop, a.mTop);
     Quad(batch, Vec2{ax, ay + GROUND_RIM_PX}, Vec2{bx, by + GROUND_RIM_PX}, Vec2{bx, by + GROUND_BAND_PX},
          Vec2{ax, ay + GROUND_BAND_PX}, a.mTop, b.mTop, b.mDeep, a.mDeep);
-    float aLow = ay + GROUND_BAND_PX;
-    float bLow = by + GROUND_BAND_PX;
-    if (aLow < bottom || bLow < bottom) {
-        Quad(batch, Vec2{ax, aLow}, Vec2{bx, bLow}, Vec2{bx, std::max(bottom, bLow)},
-             Vec2{ax, std::max(bottom, aLow)}, a.mDeep, b.mDeep, GROUND_BOTTOM, GROUND_BOTTOM);
+}
+
+bool IsWaterColumn(const SeabedView& view, const GroundEdge& a, const GroundEdge& b) {
+    return a.mY >= 0.0f && b.mY >= 0.0f && std::min(a.mLine, b.mLine) < view.mH;
+}
+
+float LowY(const SeabedView& view, const GroundEdge& e) {
+    return e.mY - view.mCamY + GROUND_BAND_PX;
+}
+
+// Screen y of the top of a merged dark part at edge k: the chord between the group's ends, lifted
+// so that it never drops below a column's own band foot (the band, drawn later, hides the lift).
+float MergedTop(const SeabedView& view, const std::vector<GroundEdge>& edges, size_t first, size_t last,
+                size_t k, float lift) {
+    float x0 = edges[first].mX;
+    float x1 = edges[last].mX;
+    float y0 = LowY(view, edges[first]);
+    float y1 = LowY(view, edges[last]);
+    return y0 + (y1 - y0) * (edges[k].mX - x0) / (x1 - x0) - lift;
+}
+
+// Whether edges first..last can share one dark quad: every column is under water and ends above the
+// screen bottom, and the lifted chord stays under each ground line (so it only shows below a band).
+bool MergeableDark(const SeabedView& view, const std::vector<GroundEdge>& edges, size_t first, size_t last,
+                   float& liftOut) {
+    for (size_t k = first; k < last; ++k) {
+        if (!IsWaterColumn(view, edges[k], edges[k + 1]) || LowY(view, edges[k]) >= view.mH ||
+            LowY(view, edges[k + 1]) >= view.mH) {
+            return false;
+        }
+    }
+    float lift = 0.0f;
+    for (size_t k = first; k <= last; ++k) {
+        lift = std::max(lift, MergedTop(view, edges, first, last, k, 0.0f) - LowY(view, edges[k]));
+    }
+    for (size_t k = first; k <= last; ++k) {
+        if (MergedTop(view, edges, first, last, k, lift) < edges[k].mLine + 0.5f) {
+            return false;
+        }
+    }
+    liftOut = lift;
+    return true;
+}
+
+// Columns span only 6 units; their dark lower parts reach down to the screen bottom. Neighbours
+// whose ground is smooth enough share one wide quad: a software rasteriser fills a few wide quads
+// far faster than hundreds of tall thin ones, and the bands drawn over them hide the seams.
+constexpr size_t DARK_GROUP_MAX = 8;
+
+void PaintGroundBelow(GeometryBatch& batch, const SeabedView& view, const std::vector<GroundEdge>& edges) {
+    const float bottom = view.mH;
+    size_t first = 0;
+    while (first + 1 < edges.size()) {
+        const GroundEdge& a = edges[first];
+        const GroundEdge& b = edges[first + 1];
+        if (!IsWaterColumn(view, a, b)) {
+            ++first;
+            continue;
+        }
+        size_t last = first + 1;
+        float lift = 0.0f;
+        for (size_t end = first + 2; end < edges.size() && end - first <= DARK_GROUP_MAX; ++end) {
+            float endLift = 0.0f;
+            if (!MergeableDark(view, edges, first, end, endLift)) {
+                break;
+            }
+            last = end;
+            lift = endLift;
+        }
+        const GroundEdge& l = edges[last];
+        float ax = a.mX - view.mCamX;
+        float bx = l.mX - view.mCamX;
+        float aLow = LowY(view, a);
+        float bLow = LowY(view, l);
+        if (last > first + 1) {
+            aLow -= lift;
+            bLow -= lift;
+        }
+        if (aLow < bottom || bLow < bottom) {
+            Quad(batch, Vec2{ax, aLow}, Vec2{bx, bLow}, Vec2{bx, std::max(bottom, bLow)},
+                 Vec2{ax, std::max(bottom, aLow)}, a.mDeep, l.mDeep, GROUND_BOTTOM, GROUND_BOTTOM);
+        }
+        first = last;
     }
 }
 
@@ -296,16 +376,21 @@ void PaintGround(GeometryBatch& batch, const Scene& scene) {
     if (first < 0 || first >= last) {
         return;
     }
+    static std::vector<GroundEdge> sEdges; // reused from frame to frame
+    sEdges.clear();
+    for (int i = first; i <= last; ++i) {
+        sEdges.push_back(MakeGroundEdge(scene, i));
+    }
     batch.reserve(static_cast<size_t>(last - first) * 8);
-    GroundEdge a = MakeGroundEdge(scene, first);
-    for (int i = first + 1; i <= last; ++i) {
-        GroundEdge b = MakeGroundEdge(scene, i);
+    PaintGroundBelow(batch, view, sEdges);
+    for (size_t k = 0; k + 1 < sEdges.size(); ++k) {
+        const GroundEdge& a = sEdges[k];
+        const GroundEdge& b = sEdges[k + 1];
         if (a.mY < 0.0f || b.mY < 0.0f) {
             ShoreColumn(batch, view, a, b);
-        } else if (std::min(a.mLine, b.mLine) < view.mH) {
-            WaterColumn(batch, view, a, b);
+        } else if (IsWaterColumn(view, a, b)) {
+            WaterColumnTop(batch, view, a, b);
         }
-        a = b;
     }
 }
 
@@ -343,7 +428,7 @@ void DrawGround(const World& world, const SeabedView& view) {
     GroundProfile& g = FrameProfile();
     g.build(world, view);
     PaintGround(sBatch, Scene{world, view, g});
-    sBatch.flush();
+    sBatch.flushOpaqueRuns();
 }
 
 void DrawFormations(const World& world, const SeabedView& view) {
@@ -351,7 +436,7 @@ void DrawFormations(const World& world, const SeabedView& view) {
     GroundProfile& g = FrameProfile();
     g.build(world, view);
     PaintFormations(sBatch, Scene{world, view, g});
-    sBatch.flush();
+    sBatch.flushOpaqueRuns();
 }
 
 void Draw(const World& world, const SeabedView& view) {
@@ -363,9 +448,9 @@ void Draw(const World& world, const SeabedView& view) {
     g.build(world, view);
     Scene scene{world, view, g};
     PaintFormations(sFormations, scene);
-    sFormations.flush();
+    sFormations.flushOpaqueRuns();
     PaintGround(sGround, scene);
-    sGround.flush();
+    sGround.flushOpaqueRuns();
     PaintDetails(sDetails, scene);
     sDetails.flush();
 }

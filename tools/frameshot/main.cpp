@@ -1,0 +1,95 @@
+// Renders fixed game scenes (place, clock, zoom) after a fixed number of 16 ms frames and saves
+// each as a PNG, so two builds can be compared pixel by pixel. The renderer is whatever the video
+// driver gives: under Xvfb the OpenGL one a player gets, with the dummy driver SDL's software one.
+//   kelvora_frameshot OUT_DIR
+#include "Draw.hpp"
+#include "KelvoraEngine.hpp"
+#include "Log.hpp"
+#include "Platform.hpp"
+
+#include <SDL_image.h>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Scene {
+    const char* mName;
+    float mStartX;
+    float mHour;
+    int mZoomLevel;
+};
+
+const Scene SCENES[] = {
+    {"harbour_noon", 900.0f, 12.0f, 0},      {"reef_night", 11000.0f, 23.0f, 0},
+    {"coast_dusk", 16000.0f, 19.5f, 0},      {"shallows_morning", 2600.0f, 7.5f, 2},
+    {"rocky_night_zoom", 6500.0f, 23.0f, 1},
+};
+
+constexpr int FRAMES_BEFORE_SHOT = 60;
+
+bool SaveFrame(const std::string& path) {
+    const int w = GlobalScreenWidth;
+    const int h = GlobalScreenHeight;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(GlobalGameRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                   shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    char startDir[4096];
+    std::string outDir = getcwd(startDir, sizeof startDir) && argv[1][0] != '/'
+                             ? std::string(startDir) + "/" + argv[1]
+                             : std::string(argv[1]);
+    // Like the game, open the data folder beside the executable.
+    std::string exeDir = ExecutableDir();
+    if (!exeDir.empty() && chdir(exeDir.c_str()) != 0) {
+        std::fprintf(stderr, "cannot change to %s\n", exeDir.c_str());
+    }
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
+    extlib_debug_filter = 1;
+
+    KelvoraEngine engine;
+    engine.mNoSave = true;
+    engine.mNoSplash = true;
+    engine.init(1280, 720, nullptr);
+    if (!GlobalGameRenderer) {
+        std::fprintf(stderr, "no renderer\n");
+        return 1;
+    }
+    int failures = 0;
+    for (const Scene& scene : SCENES) {
+        engine.mStartX = scene.mStartX;
+        engine.mStartHour = scene.mHour;
+        engine.resetGame();
+        engine.mZoomLevel = scene.mZoomLevel;
+        engine.updateCamera(100000);
+        for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
+            engine.update(16);
+        }
+        engine.renderFrame();
+        std::string path = outDir + "/" + scene.mName + ".png";
+        if (SaveFrame(path)) {
+            std::printf("frameshot: %s\n", path.c_str());
+        } else {
+            std::fprintf(stderr, "frameshot: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+            ++failures;
+        }
+        SDL_RenderPresent(GlobalGameRenderer);
+    }
+    return failures == 0 ? 0 : 1;
+}
