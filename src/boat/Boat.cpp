@@ -1,6 +1,5 @@
 #include "Boat.hpp"
 
-#include "Assets.hpp"
 #include "CRandom.hpp"
 #include "Water.hpp"
 
@@ -31,8 +30,10 @@ float RandUnit100() {
 } // namespace
 
 void Boat::loadSprites() {
-    mSheet.load(ASSET_BOAT, BOAT_CELL_W, BOAT_CELL_H, false);
-    mNetSheet.load(ASSET_BOAT_NET, BOAT_CELL_W, BOAT_CELL_H, false);
+    const SheetAsset& cutter = GetSheetAsset(SHEET_BOAT);
+    const SheetAsset& net = GetSheetAsset(SHEET_BOAT_NET);
+    mSheet.load(cutter.mPath, cutter.mCellW, cutter.mCellH, false);
+    mNetSheet.load(net.mPath, net.mCellW, net.mCellH, false);
 }
 
 void Boat::unloadSprites() {

@@ -2,6 +2,7 @@
 // and its drawing from the boat sheets.
 #pragma once
 
+#include "Assets.hpp"
 #include "Draw.hpp"
 #include "Sprite.hpp"
 
@@ -9,10 +10,14 @@
 
 class Water;
 
-// Cells of the boat sheets: nine yaw columns (side view ... bow-on), row 0 the hull, row 1 the lit windows.
-constexpr int BOAT_CELL_W = 240;
-constexpr int BOAT_CELL_H = 168;
-constexpr int BOAT_YAW_COLUMNS = 9;
+// Cells of the boat sheets: yaw columns (side view ... bow-on), row 0 the hull, row 1 the lit windows.
+// Both boats share one layout, so the cutter's stands for both.
+constexpr int BOAT_CELL_W = GetSheetAsset(SHEET_BOAT).mCellW;
+constexpr int BOAT_CELL_H = GetSheetAsset(SHEET_BOAT).mCellH;
+constexpr int BOAT_YAW_COLUMNS = GetSheetAsset(SHEET_BOAT).mCols;
+static_assert(GetSheetAsset(SHEET_BOAT_NET).mCellW == BOAT_CELL_W &&
+              GetSheetAsset(SHEET_BOAT_NET).mCellH == BOAT_CELL_H &&
+              GetSheetAsset(SHEET_BOAT_NET).mCols == BOAT_YAW_COLUMNS);
 constexpr float BOAT_ANCHOR_X = 120.0f;
 constexpr float BOAT_ANCHOR_Y = 144.0f;
 constexpr float BOAT_SPRITE_SCALE = 0.5f;

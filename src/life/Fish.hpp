@@ -1,6 +1,7 @@
 // The catchable fish of the current world: species table, population, behaviour, fight and drawing.
 #pragma once
 
+#include "Assets.hpp"
 #include "Draw.hpp"
 #include "Sprite.hpp"
 
@@ -74,9 +75,10 @@ struct FishSprite {
     float mPxPerLength; // sprite pixels per fish length
 };
 
-// Sheets hold tail-beat frames in columns and yaw steps (side view ... head-on) in rows.
-constexpr int FISH_SHEET_COLUMNS = 12;
-constexpr int FISH_SHEET_ROWS = 5;
+// Sheets hold tail-beat frames in columns and yaw steps (side view ... head-on) in rows; every
+// species' sheet has the herring's grid.
+constexpr int FISH_SHEET_COLUMNS = GetSheetAsset(SHEET_FISH_HERRING).mCols;
+constexpr int FISH_SHEET_ROWS = GetSheetAsset(SHEET_FISH_HERRING).mRows;
 // Below this light visibility a fish is neither drawn nor named.
 constexpr float FISH_MIN_VISIBILITY = 0.04f;
 // Fish never leave this stretch of the coast.

@@ -1,4 +1,3 @@
-#include "Assets.hpp"
 #include "Fish.hpp"
 #include "FishingRod.hpp"
 #include "Lang.hpp"
@@ -38,19 +37,31 @@ const FishSpecies sSpecies[SPECIES_COUNT] = {
      1100, 1000, 0.5f, 3.5f, 0.5f, 12, 0.6f, 12, 2160, 0.5f, 2.5f},
 };
 
-const FishSprite sFishSprites[SPECIES_COUNT] = {
-    {ASSET_FISH_HERRING, 86, 42, 72},
-    {ASSET_FISH_MACKEREL, 104, 52, 88},
-    {ASSET_FISH_COD, 170, 82, 144},
-    {ASSET_FISH_POLLACK, 150, 74, 128},
-    {ASSET_FISH_WRASSE, 114, 56, 96},
-    {ASSET_FISH_PLAICE, 114, 56, 96},
-    {ASSET_FISH_GURNARD, 122, 60, 104},
-    {ASSET_FISH_TOOTHFISH, 170, 82, 144},
-    {ASSET_FISH_ICEFISH, 104, 52, 88},
-    {ASSET_FISH_ROCKCOD, 150, 74, 128},
-};
 // clang-format on
+
+constexpr FishSprite SpriteOf(SheetId sheet, float pxPerLength) {
+    const SheetAsset& asset = GetSheetAsset(sheet);
+    return {asset.mPath, asset.mCellW, asset.mCellH, pxPerLength};
+}
+
+const FishSprite sFishSprites[SPECIES_COUNT] = {
+    SpriteOf(SHEET_FISH_HERRING, 72),  SpriteOf(SHEET_FISH_MACKEREL, 88),   SpriteOf(SHEET_FISH_COD, 144),
+    SpriteOf(SHEET_FISH_POLLACK, 128), SpriteOf(SHEET_FISH_WRASSE, 96),     SpriteOf(SHEET_FISH_PLAICE, 96),
+    SpriteOf(SHEET_FISH_GURNARD, 104), SpriteOf(SHEET_FISH_TOOTHFISH, 144), SpriteOf(SHEET_FISH_ICEFISH, 88),
+    SpriteOf(SHEET_FISH_ROCKCOD, 128),
+};
+
+// Every species is drawn with one grid; the species' sheets run from herring to rockcod.
+constexpr bool SpeciesShareOneGrid() {
+    for (int sheet = SHEET_FISH_HERRING; sheet <= SHEET_FISH_ROCKCOD; ++sheet) {
+        const SheetAsset& asset = GetSheetAsset(static_cast<SheetId>(sheet));
+        if (asset.mCols != FISH_SHEET_COLUMNS || asset.mRows != FISH_SHEET_ROWS) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(SpeciesShareOneGrid() && SHEET_FISH_ROCKCOD - SHEET_FISH_HERRING + 1 == SPECIES_COUNT);
 
 struct SpeciesNames {
     const char* mEnglish;

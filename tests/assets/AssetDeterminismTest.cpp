@@ -1,5 +1,7 @@
 // Two runs of the asset generator write byte-identical files: the art is reproducible from
 // source alone. Runs the generator once more into a scratch folder and compares with data/.
+#include "Assets.hpp"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -24,18 +26,19 @@ std::vector<char> ReadAll(const fs::path& p) {
 TEST(AssetDeterminismTest, SecondRunGivesIdenticalBytes) {
     const fs::path generator = fs::absolute("tools/kelvora_assetgen");
     ASSERT_TRUE(fs::exists(generator)) << generator;
-    ASSERT_TRUE(fs::exists("data/kelvora.ttf"));
+    const fs::path font = ASSET_FONT;
+    ASSERT_TRUE(fs::exists(font));
     const fs::path scratch = fs::temp_directory_path() / ("kelvora_assets_" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch / "data");
-    fs::copy_file("data/kelvora.ttf", scratch / "data" / "kelvora.ttf");
+    fs::copy_file(font, scratch / "data" / font.filename());
     const std::string cmd = "\"" + generator.string() + "\" \"" + (scratch / "data").string() + "\" > \"" +
                             (scratch / "log.txt").string() + "\" 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "generator failed, see " << scratch / "log.txt";
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(scratch / "data")) {
         const std::string name = entry.path().filename().string();
-        if (name == "kelvora.ttf") {
+        if (name == font.filename()) {
             continue;
         }
         ASSERT_TRUE(fs::exists(fs::path("data") / name)) << name << " is not in the build's data folder";
@@ -44,7 +47,8 @@ TEST(AssetDeterminismTest, SecondRunGivesIdenticalBytes) {
         ++compared;
     }
     EXPECT_TRUE(ReadAll(scratch / "contact_sheet.png") == ReadAll("contact_sheet.png"));
-    EXPECT_EQ(compared, 46); // 25 images and 21 sounds
+    // Every sheet, the start screen and every sound, each under a name of its own.
+    EXPECT_EQ(compared, SHEET_COUNT + 1 + SOUND_FILE_COUNT);
     fs::remove_all(scratch);
 }
 

@@ -1,5 +1,8 @@
 // The generated sprite sheets: exact grids, creatures whole and at their anchors, and the
 // boats' night row confined to their windows and lamps. Reads the build's data folder.
+#include "Assets.hpp"
+#include "Boat.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -43,58 +46,69 @@ bool LoadPixels(const std::string& path, Pixels& out) {
     return true;
 }
 
-// Grid and anchor of every sheet, as the game's owning modules use them.
-struct SheetCase {
-    const char* mFile;
-    int mCellW;
-    int mCellH;
-    int mCols;
-    int mRows;
-    float mAnchorX; // in the cell
-    float mAnchorY;
-    int mCreatureRows; // rows whose every cell holds the animal (the boats' row 1 does not)
+std::vector<SheetId> AllSheets() {
+    std::vector<SheetId> ids;
+    for (int i = 0; i < SHEET_COUNT; ++i) {
+        ids.push_back(static_cast<SheetId>(i));
+    }
+    return ids;
+}
+
+std::string SheetName(const ::testing::TestParamInfo<SheetId>& info) {
+    return std::string(AssetStem(GetSheetAsset(info.param).mPath));
+}
+
+// Where the drawing modules put each animal's anchor in its cell: the boats' waterline amidships,
+// the birds' body, everything else at the cell centre.
+struct Anchor {
+    int mX;
+    int mY;
 };
 
-const SheetCase SHEETS[] = {
-    {"boat.png", 240, 168, 9, 2, 120, 144, 1},       {"boat_net.png", 240, 168, 9, 2, 120, 144, 1},
-    {"fish_herring.png", 86, 42, 12, 5, 43, 21, 5},  {"fish_mackerel.png", 104, 52, 12, 5, 52, 26, 5},
-    {"fish_cod.png", 170, 82, 12, 5, 85, 41, 5},     {"fish_pollack.png", 150, 74, 12, 5, 75, 37, 5},
-    {"fish_wrasse.png", 114, 56, 12, 5, 57, 28, 5},  {"fish_plaice.png", 114, 56, 12, 5, 57, 28, 5},
-    {"fish_gurnard.png", 122, 60, 12, 5, 61, 30, 5}, {"fish_toothfish.png", 170, 82, 12, 5, 85, 41, 5},
-    {"fish_icefish.png", 104, 52, 12, 5, 52, 26, 5}, {"fish_rockcod.png", 150, 74, 12, 5, 75, 37, 5},
-    {"sea_blue.png", 226, 142, 12, 5, 113, 71, 5},   {"sea_dogfish.png", 138, 70, 12, 5, 69, 35, 5},
-    {"sea_hammer.png", 226, 142, 12, 5, 113, 71, 5}, {"sea_ray.png", 150, 122, 12, 5, 75, 61, 5},
-    {"bird_gull.png", 124, 94, 16, 9, 62, 48, 9},    {"bird_gannet.png", 110, 84, 17, 9, 55, 43, 9},
-    {"fish_sprat.png", 20, 10, 12, 5, 10, 5, 5},     {"deep_angler.png", 122, 94, 18, 5, 61, 47, 5},
-    {"deep_viper.png", 140, 72, 12, 5, 70, 36, 5},   {"deep_gulper.png", 138, 106, 6, 5, 69, 53, 5},
-    {"deep_dragon.png", 150, 52, 12, 5, 75, 26, 5},  {"deep_lantern.png", 72, 36, 6, 5, 36, 18, 5},
-};
+Anchor AnchorOf(SheetId id) {
+    const SheetAsset& sheet = GetSheetAsset(id);
+    switch (id) {
+    case SHEET_BOAT:
+    case SHEET_BOAT_NET:
+        return {static_cast<int>(BOAT_ANCHOR_X), static_cast<int>(BOAT_ANCHOR_Y)};
+    case SHEET_BIRD_GULL:
+        return {sheet.mCellW / 2, 48};
+    case SHEET_BIRD_GANNET:
+        return {sheet.mCellW / 2, 43};
+    default:
+        return {sheet.mCellW / 2, sheet.mCellH / 2};
+    }
+}
+
+// Rows whose every cell holds the animal: the boats' row 1 holds only their lights.
+int CreatureRows(SheetId id) {
+    return id == SHEET_BOAT || id == SHEET_BOAT_NET ? 1 : GetSheetAsset(id).mRows;
+}
 
 constexpr int OPAQUE_ALPHA = 128;
 constexpr int BORDER_ALPHA = 12; // a faint anti-aliased fringe is not a cut-off part
 
-class AssetSheetTest : public ::testing::TestWithParam<SheetCase> {};
+class AssetSheetTest : public ::testing::TestWithParam<SheetId> {};
 
 TEST_P(AssetSheetTest, GridAnchorAndNothingCutOff) {
-    const SheetCase& c = GetParam();
+    const SheetAsset& c = GetSheetAsset(GetParam());
+    const Anchor anchor = AnchorOf(GetParam());
     Pixels px;
-    ASSERT_TRUE(LoadPixels(std::string("data/") + c.mFile, px)) << c.mFile << ": " << SDL_GetError();
-    ASSERT_EQ(px.mW, c.mCols * c.mCellW) << c.mFile;
-    ASSERT_EQ(px.mH, c.mRows * c.mCellH) << c.mFile;
+    ASSERT_TRUE(LoadPixels(c.mPath, px)) << c.mPath << ": " << SDL_GetError();
+    ASSERT_EQ(px.mW, c.mCols * c.mCellW) << c.mPath;
+    ASSERT_EQ(px.mH, c.mRows * c.mCellH) << c.mPath;
     // Small cells get a proportionally small search radius round the anchor.
     const int radius = std::max(2, std::min(c.mCellW, c.mCellH) / 10);
-    for (int row = 0; row < c.mCreatureRows; ++row) {
+    for (int row = 0; row < CreatureRows(GetParam()); ++row) {
         for (int col = 0; col < c.mCols; ++col) {
             const int x0 = col * c.mCellW, y0 = row * c.mCellH;
             bool nearAnchor = false;
             for (int dy = -radius; dy <= radius && !nearAnchor; ++dy) {
                 for (int dx = -radius; dx <= radius && !nearAnchor; ++dx) {
-                    int x = x0 + static_cast<int>(c.mAnchorX) + dx,
-                        y = y0 + static_cast<int>(c.mAnchorY) + dy;
-                    nearAnchor = px.alpha(x, y) >= OPAQUE_ALPHA;
+                    nearAnchor = px.alpha(x0 + anchor.mX + dx, y0 + anchor.mY + dy) >= OPAQUE_ALPHA;
                 }
             }
-            EXPECT_TRUE(nearAnchor) << c.mFile << " cell " << col << "," << row << " is empty at its anchor";
+            EXPECT_TRUE(nearAnchor) << c.mPath << " cell " << col << "," << row << " is empty at its anchor";
             int touching = 0;
             for (int i = 0; i < c.mCellW; ++i) {
                 touching += px.alpha(x0 + i, y0) > BORDER_ALPHA;
@@ -104,65 +118,60 @@ TEST_P(AssetSheetTest, GridAnchorAndNothingCutOff) {
                 touching += px.alpha(x0, y0 + j) > BORDER_ALPHA;
                 touching += px.alpha(x0 + c.mCellW - 1, y0 + j) > BORDER_ALPHA;
             }
-            EXPECT_EQ(touching, 0) << c.mFile << " cell " << col << "," << row
+            EXPECT_EQ(touching, 0) << c.mPath << " cell " << col << "," << row
                                    << " runs into the cell border";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSheets, AssetSheetTest, ::testing::ValuesIn(SHEETS),
-                         [](const ::testing::TestParamInfo<SheetCase>& info) {
-                             std::string name = info.param.mFile;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(AllSheets, AssetSheetTest, ::testing::ValuesIn(AllSheets()), SheetName);
 
 // Window glass and lamp lenses are the only bluish pixels of a boat (hulls are red or green).
 bool IsGlass(const uint8_t* p) {
     return p[3] >= OPAQUE_ALPHA && p[2] >= p[0] + 15 && p[1] > p[0];
 }
 
-class BoatNightRowTest : public ::testing::TestWithParam<const char*> {};
+class BoatNightRowTest : public ::testing::TestWithParam<SheetId> {};
 
 // Solid night pixels only: a porthole seen edge-on leaves half-covered fringe pixels that
 // blend glass with hull in row 0.
 constexpr int SOLID_ALPHA = 200;
 
 TEST_P(BoatNightRowTest, LightsOnlyWhereRowZeroHasWindowsOrLamps) {
+    const SheetAsset& sheet = GetSheetAsset(GetParam());
+    const int w = sheet.mCellW, h = sheet.mCellH;
     Pixels px;
-    ASSERT_TRUE(LoadPixels(std::string("data/") + GetParam(), px));
-    ASSERT_EQ(px.mH, 2 * 168);
-    for (int col = 0; col < 9; ++col) {
+    ASSERT_TRUE(LoadPixels(sheet.mPath, px));
+    ASSERT_EQ(px.mH, 2 * h);
+    for (int col = 0; col < sheet.mCols; ++col) {
         int lit = 0, stray = 0;
-        for (int y = 0; y < 168; ++y) {
-            for (int x = col * 240; x < (col + 1) * 240; ++x) {
-                if (px.alpha(x, y + 168) < SOLID_ALPHA) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = col * w; x < (col + 1) * w; ++x) {
+                if (px.alpha(x, y + h) < SOLID_ALPHA) {
                     continue;
                 }
                 ++lit;
                 bool glass = false;
                 for (int dy = -1; dy <= 1 && !glass; ++dy) {
                     for (int dx = -1; dx <= 1 && !glass; ++dx) {
-                        int xx = std::clamp(x + dx, col * 240, col * 240 + 239),
-                            yy = std::clamp(y + dy, 0, 167);
+                        int xx = std::clamp(x + dx, col * w, (col + 1) * w - 1),
+                            yy = std::clamp(y + dy, 0, h - 1);
                         glass = IsGlass(px.at(xx, yy));
                     }
                 }
                 stray += !glass;
             }
         }
-        EXPECT_GT(lit, 0) << GetParam() << " column " << col << " has no lamps at night";
-        EXPECT_EQ(stray, 0) << GetParam() << " column " << col << ": night pixels outside windows and lamps";
+        EXPECT_GT(lit, 0) << sheet.mPath << " column " << col << " has no lamps at night";
+        EXPECT_EQ(stray, 0) << sheet.mPath << " column " << col << ": night pixels outside windows and lamps";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boats, BoatNightRowTest, ::testing::Values("boat.png", "boat_net.png"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Boats, BoatNightRowTest, ::testing::Values(SHEET_BOAT, SHEET_BOAT_NET), SheetName);
 
 TEST(AssetSplashTest, StartScreenIsAnOpaqueFullPicture) {
     Pixels px;
-    ASSERT_TRUE(LoadPixels("data/splash.png", px));
+    ASSERT_TRUE(LoadPixels(ASSET_SPLASH, px));
     EXPECT_EQ(px.mW, 1280);
     EXPECT_EQ(px.mH, 720);
     int transparent = 0;

@@ -1,5 +1,7 @@
 // The generated sounds: the format the mixer is opened with, loops that wrap without a click,
 // one-shots that start and end silent, and an even loudness for the mixer to balance.
+#include "Assets.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -13,20 +15,13 @@
 
 namespace {
 
-struct SoundCase {
-    const char* mFile;
-    bool mLoop;
-};
-
-const SoundCase SOUNDS[] = {
-    {"engine_idle.wav", true},    {"engine_mid.wav", true},     {"engine_full.wav", true},
-    {"water_wash.wav", true},     {"reel_give.wav", true},      {"reel_wind.wav", true},
-    {"boat_turn.wav", false},     {"splash.wav", false},        {"step_wood_1.wav", false},
-    {"step_wood_2.wav", false},   {"step_sand_1.wav", false},   {"step_sand_2.wav", false},
-    {"step_ground_1.wav", false}, {"step_ground_2.wav", false}, {"step_stone_1.wav", false},
-    {"step_stone_2.wav", false},  {"gull_call_1.wav", false},   {"gull_call_2.wav", false},
-    {"gull_call_3.wav", false},   {"gannet_call.wav", false},   {"gannet_dive.wav", false},
-};
+std::vector<SoundFileId> AllSounds() {
+    std::vector<SoundFileId> ids;
+    for (int i = 0; i < SOUND_FILE_COUNT; ++i) {
+        ids.push_back(static_cast<SoundFileId>(i));
+    }
+    return ids;
+}
 
 uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
@@ -97,12 +92,12 @@ double ShortTermLoudness(const std::vector<int16_t>& s) {
     return std::sqrt(best) / 32768.0;
 }
 
-class AssetSoundTest : public ::testing::TestWithParam<SoundCase> {};
+class AssetSoundTest : public ::testing::TestWithParam<SoundFileId> {};
 
 TEST_P(AssetSoundTest, FormatSeamAndLoudness) {
-    const SoundCase& c = GetParam();
+    const SoundAsset& c = GetSoundAsset(GetParam());
     Wav w;
-    ASSERT_TRUE(ReadWav(std::string("data/") + c.mFile, w)) << c.mFile;
+    ASSERT_TRUE(ReadWav(c.mPath, w)) << c.mPath;
     EXPECT_EQ(w.mFormat, 1);
     EXPECT_EQ(w.mChannels, 1);
     EXPECT_EQ(w.mRate, 22050);
@@ -110,22 +105,21 @@ TEST_P(AssetSoundTest, FormatSeamAndLoudness) {
     const int first = w.mSamples.front(), last = w.mSamples.back();
     if (c.mLoop) {
         // Playing on from the last sample to the first must not jump: a click would be audible.
-        EXPECT_LT(std::abs(first - last), 600) << c.mFile;
-        EXPECT_GT(w.mSamples.size(), 22050u / 2) << c.mFile;
+        EXPECT_LT(std::abs(first - last), 600) << c.mPath;
+        EXPECT_GT(w.mSamples.size(), 22050u / 2) << c.mPath;
     } else {
-        EXPECT_EQ(first, 0) << c.mFile;
-        EXPECT_EQ(last, 0) << c.mFile;
+        EXPECT_EQ(first, 0) << c.mPath;
+        EXPECT_EQ(last, 0) << c.mPath;
     }
     // The mixer's volume table does the balancing, so files sit within about 4 dB of each other.
     double loud = ShortTermLoudness(w.mSamples);
-    EXPECT_GT(loud, 0.13) << c.mFile;
-    EXPECT_LT(loud, 0.3) << c.mFile;
+    EXPECT_GT(loud, 0.13) << c.mPath;
+    EXPECT_LT(loud, 0.3) << c.mPath;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSounds, AssetSoundTest, ::testing::ValuesIn(SOUNDS),
-                         [](const ::testing::TestParamInfo<SoundCase>& info) {
-                             std::string name = info.param.mFile;
-                             return name.substr(0, name.find('.'));
+INSTANTIATE_TEST_SUITE_P(AllSounds, AssetSoundTest, ::testing::ValuesIn(AllSounds()),
+                         [](const ::testing::TestParamInfo<SoundFileId>& info) {
+                             return std::string(AssetStem(GetSoundAsset(info.param).mPath));
                          });
 
 TEST(AssetSoundMixerTest, EveryFileLoadsThroughTheMixer) {
@@ -135,14 +129,14 @@ TEST(AssetSoundMixerTest, EveryFileLoadsThroughTheMixer) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         GTEST_SKIP() << "no mixer device: " << Mix_GetError();
     }
-    for (const SoundCase& c : SOUNDS) {
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile((std::string("data/") + c.mFile).c_str(), "rb"), 1);
-        EXPECT_NE(chunk, nullptr) << c.mFile << ": " << Mix_GetError();
+    for (const SoundAsset& c : ASSET_SOUNDS) {
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(c.mPath, "rb"), 1);
+        EXPECT_NE(chunk, nullptr) << c.mPath << ": " << Mix_GetError();
         if (chunk) {
             // Opened at the file's own format, so nothing is resampled: 2 bytes per sample.
             Wav w;
-            ASSERT_TRUE(ReadWav(std::string("data/") + c.mFile, w));
-            EXPECT_EQ(chunk->alen, w.mSamples.size() * 2) << c.mFile;
+            ASSERT_TRUE(ReadWav(c.mPath, w));
+            EXPECT_EQ(chunk->alen, w.mSamples.size() * 2) << c.mPath;
             Mix_FreeChunk(chunk);
         }
     }

@@ -1,6 +1,6 @@
-// Herring gull and northern gannet: 16 wing-beat columns x 9 heading rows (row 0 flying
-// straight away, row 4 side view facing right, row 8 straight towards the viewer); the gannet
-// has a 17th column with folded wings for the dive.
+// Herring gull and northern gannet: wing-beat columns x heading rows (row 0 flying straight
+// away, the middle row side view facing right, the last row straight towards the viewer); the
+// gannet has one more column with folded wings for the dive.
 #include "FishKit.hpp"
 #include "Sheets.hpp"
 
@@ -11,8 +11,10 @@ namespace Birds {
 
 namespace {
 
+// One wing beat; the gannet's sheet holds the folded column after it.
 constexpr int FLAP_COLS = 16;
-constexpr int HEADING_ROWS = 9;
+static_assert(GetSheetAsset(SHEET_BIRD_GULL).mCols == FLAP_COLS &&
+              GetSheetAsset(SHEET_BIRD_GANNET).mCols == FLAP_COLS + 1);
 constexpr float BIRD_ELEVATION = -0.3f; // birds fly above the viewer: a look up at them
 
 struct BirdLook {
@@ -285,13 +287,13 @@ void AddBird(Scene& scene, const BirdLook& look, float L, const WingPose& pose, 
     }
 }
 
-bool WriteBird(const std::string& dataDir, const BirdLook& look, const char* file, int cellW, int cellH,
-               float originY, int cols) {
-    return WriteSheet(dataDir, {file, cellW, cellH, cols, HEADING_ROWS}, [&](int col, int row) {
+bool WriteBird(const std::string& dataDir, const BirdLook& look, SheetId sheet, float originY) {
+    const SheetAsset& layout = GetSheetAsset(sheet);
+    return WriteSheet(dataDir, sheet, [&](int col, int row) {
         View view;
-        view.mYaw = (row / 8.0f * 2.0f - 1.0f) * 0.5f * PI_F;
+        view.mYaw = (row / static_cast<float>(layout.mRows - 1) * 2.0f - 1.0f) * 0.5f * PI_F;
         view.mElev = BIRD_ELEVATION;
-        view.mOx = 0.5f * cellW;
+        view.mOx = 0.5f * layout.mCellW;
         view.mOy = originY;
         Light light;
         // Light thrown up from the sea keeps the white undersides white.
@@ -307,8 +309,8 @@ bool WriteBird(const std::string& dataDir, const BirdLook& look, const char* fil
 } // namespace
 
 bool WriteAll(const std::string& dataDir) {
-    bool ok = WriteBird(dataDir, GULL, "bird_gull.png", 124, 94, 48.0f, FLAP_COLS);
-    ok = WriteBird(dataDir, GANNET, "bird_gannet.png", 110, 84, 43.0f, FLAP_COLS + 1) && ok;
+    bool ok = WriteBird(dataDir, GULL, SHEET_BIRD_GULL, 48.0f);
+    ok = WriteBird(dataDir, GANNET, SHEET_BIRD_GANNET, 43.0f) && ok;
     return ok;
 }
 

@@ -1,4 +1,4 @@
-// The cutter and the net boat: 9 yaw columns (side view, bow east -> bow-on) x 2 rows; row 1
+// The cutter and the net boat: yaw columns (side view, bow east -> bow-on) x 2 rows; row 1
 // holds only the lit windows and lamps, for laying over row 0 at night.
 //
 // Boat-local units as the game uses them: lx towards the bow, ly down, lz towards the viewer,
@@ -16,9 +16,6 @@ namespace Boats {
 
 namespace {
 
-constexpr int YAW_COLS = 9;
-constexpr int CELL_W = 240;
-constexpr int CELL_H = 168;
 constexpr float SPRITE_PX_PER_UNIT = 2.0f;
 constexpr float ORIGIN_X = 120.0f;
 constexpr float ORIGIN_Y = 144.0f;
@@ -409,8 +406,9 @@ void PaintModel(bool net, const View& view, const Light& light, bool glowPass, b
 namespace {
 
 void PaintBoat(bool net, int col, int row) {
+    const int yawCols = GetSheetAsset(net ? SHEET_BOAT_NET : SHEET_BOAT).mCols;
     View view;
-    view.mYaw = col / 8.0f * 0.5f * PI_F;
+    view.mYaw = col / static_cast<float>(yawCols - 1) * 0.5f * PI_F;
     view.mElev = 0.0f; // the game places windows and lamps by pure side projection
     view.mScale = SPRITE_PX_PER_UNIT;
     view.mOx = ORIGIN_X;
@@ -423,11 +421,8 @@ void PaintBoat(bool net, int col, int row) {
 } // namespace
 
 bool WriteAll(const std::string& dataDir) {
-    bool ok = WriteSheet(dataDir, {"boat.png", CELL_W, CELL_H, YAW_COLS, 2},
-                         [](int col, int row) { PaintBoat(false, col, row); });
-    ok = WriteSheet(dataDir, {"boat_net.png", CELL_W, CELL_H, YAW_COLS, 2},
-                    [](int col, int row) { PaintBoat(true, col, row); }) &&
-         ok;
+    bool ok = WriteSheet(dataDir, SHEET_BOAT, [](int col, int row) { PaintBoat(false, col, row); });
+    ok = WriteSheet(dataDir, SHEET_BOAT_NET, [](int col, int row) { PaintBoat(true, col, row); }) && ok;
     return ok;
 }
 

@@ -1,6 +1,7 @@
 // A review sheet of the whole art set: every sprite sheet scaled into one picture with its
 // name, on a mid-water background, plus the start screen. Written beside the data folder.
 #include "Canvas.hpp"
+#include "FileOut.hpp"
 #include "Log.hpp"
 #include "Sheets.hpp"
 
@@ -17,14 +18,6 @@ constexpr int SHEET_W = 2400;
 constexpr int COLUMNS = 2;
 constexpr int GAP = 24;
 constexpr int LABEL_H = 34;
-
-const char* const FILES[] = {
-    "boat.png",         "boat_net.png",     "fish_herring.png", "fish_mackerel.png", "fish_cod.png",
-    "fish_pollack.png", "fish_wrasse.png",  "fish_plaice.png",  "fish_gurnard.png",  "fish_toothfish.png",
-    "fish_icefish.png", "fish_rockcod.png", "fish_sprat.png",   "sea_blue.png",      "sea_dogfish.png",
-    "sea_hammer.png",   "sea_ray.png",      "bird_gull.png",    "bird_gannet.png",   "deep_angler.png",
-    "deep_viper.png",   "deep_gulper.png",  "deep_dragon.png",  "deep_lantern.png",  "splash.png",
-};
 
 Image TextImage(TTF_Font* font, const char* text) {
     Image img;
@@ -56,9 +49,16 @@ bool Write(const std::string& dataDir) {
     };
     std::vector<Item> items;
     const int colW = (SHEET_W - GAP * (COLUMNS + 1)) / COLUMNS;
-    for (const char* file : FILES) {
+    // Every sprite sheet in table order, then the start screen.
+    std::vector<const char*> paths;
+    for (const SheetAsset& sheet : ASSET_SHEETS) {
+        paths.push_back(sheet.mPath);
+    }
+    paths.push_back(ASSET_SPLASH);
+    for (const char* path : paths) {
+        const char* file = AssetFileName(path);
         Image img;
-        if (!LoadPng(dataDir + "/" + file, img)) {
+        if (!LoadPng(AssetOutPath(dataDir, path), img)) {
             LOG_ERROR("contact sheet: can't read %s", file);
             return false;
         }
@@ -89,7 +89,7 @@ bool Write(const std::string& dataDir) {
             p[3] = 255;
         }
     }
-    TTF_Font* font = TTF_OpenFont((dataDir + "/kelvora.ttf").c_str(), 20);
+    TTF_Font* font = TTF_OpenFont(AssetOutPath(dataDir, ASSET_FONT).c_str(), 20);
     for (const Item& it : items) {
         sheet.blendOver(it.mImage, it.mX, it.mY);
         Image label = TextImage(font, it.mName);

@@ -1,5 +1,5 @@
 // Deep-sea fish: anglerfish, viperfish, gulper eel, dragonfish and lanternfish. Columns are the
-// frames of one swimming cycle, rows turn from side view (0) to facing the viewer (4). Their
+// frames of one swimming cycle, rows turn from side view (0) to facing the viewer (last). Their
 // light organs, the angler's lure stalk, the gulper's whip tail and the dragonfish's barbel
 // are drawn by the game on top, so the bodies here stay dark and plain where those go.
 #include "FishKit.hpp"
@@ -12,7 +12,6 @@ namespace Deep {
 
 namespace {
 
-constexpr int YAW_ROWS = 5;
 constexpr float DEEP_ELEVATION = 0.1f;
 
 // A dark mouth opening on the front of the head, as a decal on both sides, with needle teeth
@@ -305,27 +304,24 @@ void AddGulper(Scene& scene, float L, float phase) {
 }
 
 struct DeepSheet {
-    const char* mFile;
-    int mCellW;
-    int mCellH;
+    SheetId mSheet;
     float mPxPerLength;
-    int mCols;
     FishDesign (*mDesign)();
 };
 
 const DeepSheet SHEETS[] = {
-    {"deep_angler.png", 122, 94, 96, 18, Angler},
-    {"deep_viper.png", 140, 72, 112, 12, Viper},
-    {"deep_dragon.png", 150, 52, 120, 12, Dragon},
-    {"deep_lantern.png", 72, 36, 56, 6, Lantern},
+    {SHEET_DEEP_ANGLER, 96, Angler},
+    {SHEET_DEEP_VIPER, 112, Viper},
+    {SHEET_DEEP_DRAGON, 120, Dragon},
+    {SHEET_DEEP_LANTERN, 56, Lantern},
 };
 
-View DeepView(int row, int cellW, int cellH) {
+View DeepView(const SheetAsset& layout, int row) {
     View view;
-    view.mYaw = row / 4.0f * 0.5f * PI_F;
+    view.mYaw = row / static_cast<float>(layout.mRows - 1) * 0.5f * PI_F;
     view.mElev = DEEP_ELEVATION;
-    view.mOx = 0.5f * cellW;
-    view.mOy = 0.5f * cellH;
+    view.mOx = 0.5f * layout.mCellW;
+    view.mOy = 0.5f * layout.mCellH;
     return view;
 }
 
@@ -335,18 +331,20 @@ bool WriteAll(const std::string& dataDir) {
     bool ok = true;
     for (const DeepSheet& k : SHEETS) {
         const FishDesign design = k.mDesign();
-        ok = WriteSheet(dataDir, {k.mFile, k.mCellW, k.mCellH, k.mCols, YAW_ROWS},
+        const SheetAsset& layout = GetSheetAsset(k.mSheet);
+        ok = WriteSheet(dataDir, k.mSheet,
                         [&](int col, int row) {
-                            Scene scene(DeepView(row, k.mCellW, k.mCellH), Light{});
-                            AddFish(scene, design, k.mPxPerLength, 2.0f * PI_F * col / k.mCols);
+                            Scene scene(DeepView(layout, row), Light{});
+                            AddFish(scene, design, k.mPxPerLength, 2.0f * PI_F * col / layout.mCols);
                             scene.paint();
                         }) &&
              ok;
     }
-    ok = WriteSheet(dataDir, {"deep_gulper.png", 138, 106, 6, YAW_ROWS},
-                    [](int col, int row) {
-                        Scene scene(DeepView(row, 138, 106), Light{});
-                        AddGulper(scene, 110.0f, 2.0f * PI_F * col / 6);
+    const SheetAsset& gulper = GetSheetAsset(SHEET_DEEP_GULPER);
+    ok = WriteSheet(dataDir, SHEET_DEEP_GULPER,
+                    [&](int col, int row) {
+                        Scene scene(DeepView(gulper, row), Light{});
+                        AddGulper(scene, 110.0f, 2.0f * PI_F * col / gulper.mCols);
                         scene.paint();
                     }) &&
          ok;

@@ -1,5 +1,6 @@
 #include "FileOut.hpp"
 
+#include "Assets.hpp"
 #include "Log.hpp"
 
 #include <cstdio>
@@ -16,4 +17,8 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) 
         LOG_ERROR("short write on %s", path.c_str());
     }
     return ok;
+}
+
+std::string AssetOutPath(const std::string& dataDir, const char* assetPath) {
+    return dataDir + "/" + AssetFileName(assetPath);
 }

@@ -1,4 +1,4 @@
-// The ten catchable species and the sprats: 12 tail-beat columns x 5 yaw rows each.
+// The ten catchable species and the sprats: tail-beat columns x yaw rows (side view ... head-on).
 #include "FishKit.hpp"
 #include "Sheets.hpp"
 
@@ -9,8 +9,6 @@ namespace Fish {
 
 namespace {
 
-constexpr int TAIL_COLS = 12;
-constexpr int YAW_ROWS = 5;
 constexpr float FISH_ELEVATION = 0.12f; // a slight look down on the back reads better than a pure profile
 
 // Gill cover: a curved edge behind the head.
@@ -568,34 +566,32 @@ FishDesign Sprat() {
 }
 
 struct SpeciesSheet {
-    const char* mFile;
-    int mCellW;
-    int mCellH;
+    SheetId mSheet;
     float mPxPerLength;
     FishDesign (*mDesign)();
     float mRoll;
 };
 
 const SpeciesSheet SPECIES[] = {
-    {"fish_herring.png", 86, 42, 72, Herring, 0.0f},   {"fish_mackerel.png", 104, 52, 88, Mackerel, 0.0f},
-    {"fish_cod.png", 170, 82, 144, Cod, 0.0f},         {"fish_pollack.png", 150, 74, 128, Pollack, 0.0f},
-    {"fish_wrasse.png", 114, 56, 96, Wrasse, 0.0f},    {"fish_plaice.png", 114, 56, 96, Plaice, 0.62f},
-    {"fish_gurnard.png", 122, 60, 104, Gurnard, 0.0f}, {"fish_toothfish.png", 170, 82, 144, Toothfish, 0.0f},
-    {"fish_icefish.png", 104, 52, 88, Icefish, 0.0f},  {"fish_rockcod.png", 150, 74, 128, Rockcod, 0.0f},
+    {SHEET_FISH_HERRING, 72, Herring, 0.0f},  {SHEET_FISH_MACKEREL, 88, Mackerel, 0.0f},
+    {SHEET_FISH_COD, 144, Cod, 0.0f},         {SHEET_FISH_POLLACK, 128, Pollack, 0.0f},
+    {SHEET_FISH_WRASSE, 96, Wrasse, 0.0f},    {SHEET_FISH_PLAICE, 96, Plaice, 0.62f},
+    {SHEET_FISH_GURNARD, 104, Gurnard, 0.0f}, {SHEET_FISH_TOOTHFISH, 144, Toothfish, 0.0f},
+    {SHEET_FISH_ICEFISH, 88, Icefish, 0.0f},  {SHEET_FISH_ROCKCOD, 128, Rockcod, 0.0f},
 };
 
 bool WriteSpecies(const std::string& dataDir, const SpeciesSheet& sp) {
     const FishDesign design = sp.mDesign();
-    SheetLayout layout{sp.mFile, sp.mCellW, sp.mCellH, TAIL_COLS, YAW_ROWS};
-    return WriteSheet(dataDir, layout, [&](int col, int row) {
+    const SheetAsset& layout = GetSheetAsset(sp.mSheet);
+    return WriteSheet(dataDir, sp.mSheet, [&](int col, int row) {
         View view;
-        view.mYaw = row / 4.0f * 0.5f * PI_F;
+        view.mYaw = row / static_cast<float>(layout.mRows - 1) * 0.5f * PI_F;
         view.mElev = FISH_ELEVATION;
         view.mRoll = sp.mRoll;
-        view.mOx = 0.5f * sp.mCellW;
-        view.mOy = 0.5f * sp.mCellH;
+        view.mOx = 0.5f * layout.mCellW;
+        view.mOy = 0.5f * layout.mCellH;
         Scene scene(view, Light{});
-        AddFish(scene, design, sp.mPxPerLength, 2.0f * PI_F * col / TAIL_COLS);
+        AddFish(scene, design, sp.mPxPerLength, 2.0f * PI_F * col / layout.mCols);
         scene.paint();
     });
 }
@@ -607,7 +603,7 @@ bool WriteAll(const std::string& dataDir) {
     for (const SpeciesSheet& sp : SPECIES) {
         ok = WriteSpecies(dataDir, sp) && ok;
     }
-    const SpeciesSheet sprat{"fish_sprat.png", 20, 10, 16, Sprat, 0.0f};
+    const SpeciesSheet sprat{SHEET_FISH_SPRAT, 16, Sprat, 0.0f};
     ok = WriteSpecies(dataDir, sprat) && ok;
     return ok;
 }

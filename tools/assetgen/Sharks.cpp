@@ -1,4 +1,4 @@
-// Blue shark, dogfish, hammerhead and thornback ray: 12 tail-beat columns x 5 yaw rows each.
+// Blue shark, dogfish, hammerhead and thornback ray: tail-beat columns x yaw rows (side view ... head-on).
 #include "FishKit.hpp"
 #include "Sheets.hpp"
 
@@ -8,9 +8,6 @@
 namespace Sharks {
 
 namespace {
-
-constexpr int TAIL_COLS = 12;
-constexpr int YAW_ROWS = 5;
 
 // Sharp countershading: the dark back meets the pale belly along a clean line low on the flank.
 SDL_Color SharkShade(float h, SDL_Color back, SDL_Color flank, SDL_Color belly, float line) {
@@ -314,19 +311,27 @@ void AddRay(Scene& scene, float L, float phase) {
 }
 
 struct KindSheet {
-    const char* mFile;
-    int mCellW;
-    int mCellH;
+    SheetId mSheet;
     float mPxPerLength;
     FishDesign (*mDesign)();
     float mElevation;
 };
 
 const KindSheet KINDS[] = {
-    {"sea_blue.png", 226, 142, 180, BlueShark, 0.22f},
-    {"sea_dogfish.png", 138, 70, 110, Dogfish, 0.22f},
-    {"sea_hammer.png", 226, 142, 180, Hammerhead, 0.46f},
+    {SHEET_SEA_BLUE, 180, BlueShark, 0.22f},
+    {SHEET_SEA_DOGFISH, 110, Dogfish, 0.22f},
+    {SHEET_SEA_HAMMER, 180, Hammerhead, 0.46f},
 };
+
+// Side view in row 0 ... head-on in the last row, the animal's centre at the cell centre.
+View KindView(const SheetAsset& layout, int row, float elevation) {
+    View view;
+    view.mYaw = row / static_cast<float>(layout.mRows - 1) * 0.5f * PI_F;
+    view.mElev = elevation;
+    view.mOx = 0.5f * layout.mCellW;
+    view.mOy = 0.5f * layout.mCellH;
+    return view;
+}
 
 } // namespace
 
@@ -334,28 +339,21 @@ bool WriteAll(const std::string& dataDir) {
     bool ok = true;
     for (const KindSheet& k : KINDS) {
         const FishDesign design = k.mDesign();
-        ok = WriteSheet(dataDir, {k.mFile, k.mCellW, k.mCellH, TAIL_COLS, YAW_ROWS},
+        const SheetAsset& layout = GetSheetAsset(k.mSheet);
+        ok = WriteSheet(dataDir, k.mSheet,
                         [&](int col, int row) {
-                            View view;
-                            view.mYaw = row / 4.0f * 0.5f * PI_F;
-                            view.mElev = k.mElevation;
-                            view.mOx = 0.5f * k.mCellW;
-                            view.mOy = 0.5f * k.mCellH;
-                            Scene scene(view, Light{});
-                            AddFish(scene, design, k.mPxPerLength, 2.0f * PI_F * col / TAIL_COLS);
+                            Scene scene(KindView(layout, row, k.mElevation), Light{});
+                            AddFish(scene, design, k.mPxPerLength, 2.0f * PI_F * col / layout.mCols);
                             scene.paint();
                         }) &&
              ok;
     }
-    ok = WriteSheet(dataDir, {"sea_ray.png", 150, 122, TAIL_COLS, YAW_ROWS},
-                    [](int col, int row) {
-                        View view;
-                        view.mYaw = row / 4.0f * 0.5f * PI_F;
-                        view.mElev = 0.62f; // a ray reads from above, as a disc
-                        view.mOx = 75.0f;
-                        view.mOy = 61.0f;
-                        Scene scene(view, Light{});
-                        AddRay(scene, 120.0f, 2.0f * PI_F * col / TAIL_COLS);
+    const SheetAsset& ray = GetSheetAsset(SHEET_SEA_RAY);
+    ok = WriteSheet(dataDir, SHEET_SEA_RAY,
+                    [&](int col, int row) {
+                        // A ray reads from above, as a disc.
+                        Scene scene(KindView(ray, row, 0.62f), Light{});
+                        AddRay(scene, 120.0f, 2.0f * PI_F * col / ray.mCols);
                         scene.paint();
                     }) &&
          ok;

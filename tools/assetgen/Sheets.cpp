@@ -1,8 +1,10 @@
 #include "Sheets.hpp"
 
+#include "FileOut.hpp"
 #include "Log.hpp"
 
-bool WriteSheet(const std::string& dataDir, const SheetLayout& layout, const CellPainter& painter) {
+bool WriteSheet(const std::string& dataDir, SheetId id, const CellPainter& painter) {
+    const SheetAsset& layout = GetSheetAsset(id);
     Image sheet;
     sheet.create(layout.mCellW * layout.mCols, layout.mCellH * layout.mRows);
     Canvas canvas(layout.mCellW, layout.mCellH);
@@ -18,5 +20,5 @@ bool WriteSheet(const std::string& dataDir, const SheetLayout& layout, const Cel
         }
     }
     canvas.end();
-    return SavePng(sheet, dataDir + "/" + layout.mFile);
+    return SavePng(sheet, AssetOutPath(dataDir, layout.mPath));
 }

@@ -1,24 +1,18 @@
 // Sprite-sheet writing shared by all creature and boat painters.
 #pragma once
 
+#include "Assets.hpp"
 #include "Canvas.hpp"
 
 #include <functional>
 #include <string>
 
-struct SheetLayout {
-    const char* mFile; // name inside the data folder
-    int mCellW;
-    int mCellH;
-    int mCols;
-    int mRows;
-};
-
 // Paints one cell (column, row) in cell pixels onto a begun canvas.
 using CellPainter = std::function<void(int col, int row)>;
 
-// Paints every cell through its own supersampled canvas and writes the sheet as PNG.
-bool WriteSheet(const std::string& dataDir, const SheetLayout& layout, const CellPainter& painter);
+// Paints every cell of the sheet's grid through its own supersampled canvas and writes the
+// sheet as PNG under its name in dataDir.
+bool WriteSheet(const std::string& dataDir, SheetId sheet, const CellPainter& painter);
 
 namespace Fish {
 bool WriteAll(const std::string& dataDir);

@@ -1,4 +1,6 @@
+#include "Assets.hpp"
 #include "Dsp.hpp"
+#include "FileOut.hpp"
 #include "Sounds.hpp"
 
 #include <algorithm>
@@ -239,35 +241,65 @@ std::vector<float> GannetDive() {
     return v;
 }
 
-bool WriteAll(const std::string& dataDir) {
-    struct Entry {
-        std::string mFile;
-        std::vector<float> mSamples;
-    };
-    std::vector<Entry> all;
-    all.push_back({"engine_idle.wav", EngineLoop(0)});
-    all.push_back({"engine_mid.wav", EngineLoop(1)});
-    all.push_back({"engine_full.wav", EngineLoop(2)});
-    all.push_back({"water_wash.wav", WashLoop()});
-    all.push_back({"reel_give.wav", ReelLoop(false)});
-    all.push_back({"reel_wind.wav", ReelLoop(true)});
-    all.push_back({"boat_turn.wav", BoatTurn()});
-    all.push_back({"splash.wav", Splash()});
-    static const char* STEP_NAMES[4] = {"wood", "sand", "ground", "stone"};
-    for (int s = 0; s < 4; ++s) {
-        for (int k = 0; k < 2; ++k) {
-            all.push_back(
-                {std::string("step_") + STEP_NAMES[s] + "_" + std::to_string(k + 1) + ".wav", Step(s, k)});
-        }
+namespace {
+
+std::vector<float> Synthesise(SoundFileId id) {
+    switch (id) {
+    case SOUND_FILE_ENGINE_IDLE:
+        return EngineLoop(0);
+    case SOUND_FILE_ENGINE_MID:
+        return EngineLoop(1);
+    case SOUND_FILE_ENGINE_FULL:
+        return EngineLoop(2);
+    case SOUND_FILE_WATER_WASH:
+        return WashLoop();
+    case SOUND_FILE_REEL_GIVE:
+        return ReelLoop(false);
+    case SOUND_FILE_REEL_WIND:
+        return ReelLoop(true);
+    case SOUND_FILE_BOAT_TURN:
+        return BoatTurn();
+    case SOUND_FILE_SPLASH:
+        return Splash();
+    case SOUND_FILE_STEP_WOOD_1:
+        return Step(0, 0);
+    case SOUND_FILE_STEP_WOOD_2:
+        return Step(0, 1);
+    case SOUND_FILE_STEP_SAND_1:
+        return Step(1, 0);
+    case SOUND_FILE_STEP_SAND_2:
+        return Step(1, 1);
+    case SOUND_FILE_STEP_GROUND_1:
+        return Step(2, 0);
+    case SOUND_FILE_STEP_GROUND_2:
+        return Step(2, 1);
+    case SOUND_FILE_STEP_STONE_1:
+        return Step(3, 0);
+    case SOUND_FILE_STEP_STONE_2:
+        return Step(3, 1);
+    case SOUND_FILE_GULL_CALL_1:
+        return GullCall(0);
+    case SOUND_FILE_GULL_CALL_2:
+        return GullCall(1);
+    case SOUND_FILE_GULL_CALL_3:
+        return GullCall(2);
+    case SOUND_FILE_GANNET_CALL:
+        return GannetCall();
+    case SOUND_FILE_GANNET_DIVE:
+        return GannetDive();
+    case SOUND_FILE_COUNT:
+        break;
     }
-    all.push_back({"gull_call_1.wav", GullCall(0)});
-    all.push_back({"gull_call_2.wav", GullCall(1)});
-    all.push_back({"gull_call_3.wav", GullCall(2)});
-    all.push_back({"gannet_call.wav", GannetCall()});
-    all.push_back({"gannet_dive.wav", GannetDive()});
+    return {};
+}
+
+} // namespace
+
+bool WriteAll(const std::string& dataDir) {
     bool ok = true;
-    for (const Entry& e : all) {
-        ok = Wav::WriteMono16(dataDir + "/" + e.mFile, e.mSamples) && ok;
+    for (int i = 0; i < SOUND_FILE_COUNT; ++i) {
+        const SoundFileId id = static_cast<SoundFileId>(i);
+        ok = Wav::WriteMono16(AssetOutPath(dataDir, GetSoundAsset(id).mPath), Synthesise(id)) && ok;
     }
     return ok;
 }

@@ -1,6 +1,7 @@
 // The start-screen picture: the cutter heading out at dusk past the harbour headland, with the
 // game's name in the game's own font.
 #include "Boats.hpp"
+#include "FileOut.hpp"
 #include "FishKit.hpp"
 #include "Log.hpp"
 #include "Sheets.hpp"
@@ -301,7 +302,7 @@ bool Write(const std::string& dataDir) {
     Sea();
     Coast();
     Cutter();
-    Title(canvas, dataDir + "/kelvora.ttf");
+    Title(canvas, AssetOutPath(dataDir, ASSET_FONT));
     Image image;
     image.create(W, H);
     canvas.reduceInto(image, 0, 0);
@@ -310,7 +311,7 @@ bool Write(const std::string& dataDir) {
     for (size_t i = 3; i < image.mPixels.size(); i += 4) {
         image.mPixels[i] = 255;
     }
-    return SavePng(image, dataDir + "/splash.png");
+    return SavePng(image, AssetOutPath(dataDir, ASSET_SPLASH));
 }
 
 } // namespace Splash
