@@ -1,5 +1,8 @@
-// Frame benchmark: the whole engine headless on a software renderer at several places of the home
-// coast, by day and night, at zoom 1 and 2, without the frame pacing sleep.
+// Frame benchmark: the whole engine headless at several places of the home coast, by day and night,
+// at zoom 1 and 2, without the frame pacing sleep. Update and build are our own CPU time. Present
+// and the full frame run on SDL's software renderer, which the game only falls back to when
+// OpenGL is missing ("sw" columns); the window's own cost is measured by tools/window-cpu.sh.
+#include "Draw.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
@@ -64,8 +67,8 @@ int main() {
 
     std::vector<double> allCpu, allFull;
     std::vector<unsigned long long> allTris;
-    std::printf("%-12s %-5s %4s | %-13s | %-13s | %-13s | %-13s | %s\n", "place", "time", "zoom",
-                "update med/95", "build med/95", "present med/95", "frame med/95", "tris");
+    std::printf("%-12s %-5s %4s | %-13s | %-13s | %-17s | %-15s | %s | %s\n", "place", "time", "zoom",
+                "update med/95", "build med/95", "sw present med/95", "sw frame med/95", "tris", "covered");
     for (const Place& place : PLACES) {
         for (float hour : {12.0f, 23.0f}) {
             for (int zoomLevel : {0, 2}) {
@@ -98,12 +101,20 @@ int main() {
                     allTris.push_back(SubmittedTriangles());
                 }
                 std::sort(tris.begin(), tris.end());
+                // One more frame, untimed, counts the pixels its triangles fill (in screens).
+                SetCoverageCounting(true);
+                ResetSubmittedTriangles();
+                engine.renderFrame();
+                SDL_RenderPresent(GlobalGameRenderer);
+                double covered = SubmittedCoveragePx() / (1280.0 * 720.0);
+                SetCoverageCounting(false);
                 std::printf(
-                    "%-12s %-5s %4s | %5.2f / %5.2f | %5.2f / %5.2f | %5.2f / %5.2f | %5.2f / %5.2f | %llu\n",
+                    "%-12s %-5s %4s | %5.2f / %5.2f | %5.2f / %5.2f |   %5.2f / %5.2f   |  %5.2f / %5.2f  | %llu | %.2f\n",
                     place.mName, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x",
                     Percentile(upd, 0.5), Percentile(upd, 0.95), Percentile(build, 0.5),
                     Percentile(build, 0.95), Percentile(present, 0.5), Percentile(present, 0.95),
-                    Percentile(full, 0.5), Percentile(full, 0.95), tris[tris.size() / 2]);
+                    Percentile(full, 0.5), Percentile(full, 0.95), tris[tris.size() / 2],
+                    covered);
             }
         }
     }

@@ -160,13 +160,30 @@ void KelvoraEngine::renderWater() {
             prev = keyColour[i];
         }
     }
+    // The seabed is drawn opaque over the water: nothing below its lowest point on screen shows.
+    // The ground line runs straight between points of the world's 6-unit grid, so its lowest
+    // point on screen is one of those.
+    float lowestGround = -1e9f;
+    for (float wx = std::floor(mCamX / Seabed::FORMATION_STEP) * Seabed::FORMATION_STEP;
+         wx <= mCamX + W + Seabed::FORMATION_STEP; wx += Seabed::FORMATION_STEP) {
+        lowestGround = std::max(lowestGround, mWorld.groundY(wx) - mCamY);
+    }
+    const float waterBottom = lowestGround + 2.0f; // the ground line's ripple lies within 2 units
     const float right = std::ceil(W / STEP) * STEP;
     for (int i = columnBands + 1; i < keyCount; ++i) {
         float top = 10.0f * keyDepth[i - 1] - mCamY;
         float line = 10.0f * keyDepth[i] - mCamY;
+        if (top >= waterBottom) {
+            break;
+        }
+        SDL_Color bottomColour = keyColour[i];
+        if (line > waterBottom) {
+            bottomColour = MixColor(keyColour[i - 1], keyColour[i], (waterBottom - top) / (line - top));
+            line = waterBottom;
+        }
         if (line > top) {
             sBatch.quad({0.0f, top}, {right, top}, {right, line}, {0.0f, line}, keyColour[i - 1],
-                        keyColour[i - 1], keyColour[i], keyColour[i]);
+                        keyColour[i - 1], bottomColour, bottomColour);
         }
     }
     sBatch.flushOpaqueRuns();

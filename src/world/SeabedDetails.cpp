@@ -530,7 +530,7 @@ void DrawDetails(const World& world, const SeabedView& view) {
     GroundProfile& g = FrameProfile();
     g.build(world, view);
     PaintDetails(sBatch, Scene{world, view, g});
-    sBatch.flush();
+    sBatch.flushOpaqueRuns();
 }
 
 } // namespace Seabed
