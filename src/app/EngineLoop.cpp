@@ -130,28 +130,28 @@ void KelvoraEngine::renderFrame() {
     SDL_RenderClear(GlobalGameRenderer);
     SetViewZoom(mZoom, mViewOX, mViewOY);
 
-    renderSky();
-    renderWater();
-    renderLightRays();
-    renderBoatLight();
-    renderSeabed();
-    mFishes.draw(mCamX, mCamY, static_cast<float>(GlobalScreenWidth), static_cast<float>(GlobalScreenHeight),
-                 mLight);
+    const FrameView view = frameView();
+    renderSky(view);
+    renderWater(view);
+    renderLightRays(view);
+    renderBoatLight(view);
+    renderSeabed(view);
+    mFishes.draw(view);
     // Other life, coast, birds, the parked boat and the net are drawn here as they are built.
     if (mParkedWorld == CurrentWorld()) {
         int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
         float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
         mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing),
-                         mWater.surfaceY(mParkedX), tilt, mCamX, mCamY);
+                         mWater.surfaceY(mParkedX), tilt, view);
     }
     mBoat.setCaptainAboard(!mOnFoot);
-    mBoat.drawSmoke(mCamX, mCamY);
-    mBoat.drawWake(mCamX, mCamY);
-    mBoat.draw(mCamX, mCamY);
+    mBoat.drawSmoke(view);
+    mBoat.drawWake(view);
+    mBoat.draw(view);
     if (mBoat.variant() == BOAT_CUTTER) {
-        mRod.draw(mCamX, mCamY, mWater);
+        mRod.draw(view);
     }
-    renderSurfaceOverlay();
+    renderSurfaceOverlay(view);
 
     ResetViewZoom();
     renderHud();

@@ -6,6 +6,7 @@
 #include "Camera.hpp"
 #include "Equipment.hpp"
 #include "Fish.hpp"
+#include "FrameView.hpp"
 #include "FishingRod.hpp"
 #include "Lighting.hpp"
 #include "Text.hpp"
@@ -92,13 +93,14 @@ class KelvoraEngine {
     SDL_Color lit(SDL_Color c) const;
     void buildMinimap();
 
-    // Sky, water and light passes
-    void renderSky();
-    void renderWater();
-    void renderLightRays();
-    void renderBoatLight();
-    void renderSurfaceOverlay();
-    void renderSeabed();
+    // The frame view every painter gets, built once per frame; the sky, water and light passes
+    FrameView frameView() const;
+    void renderSky(const FrameView& view);
+    void renderWater(const FrameView& view);
+    void renderLightRays(const FrameView& view);
+    void renderBoatLight(const FrameView& view);
+    void renderSurfaceOverlay(const FrameView& view);
+    void renderSeabed(const FrameView& view);
     Vec2 boatKeelWorld() const { return mBoat.keelWorld(); }
 
     // Camera and zoom

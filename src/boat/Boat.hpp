@@ -2,6 +2,8 @@
 // and its drawing from the boat sheets.
 #pragma once
 
+#include "FrameView.hpp"
+
 #include "Assets.hpp"
 #include "Draw.hpp"
 #include "Sprite.hpp"
@@ -109,10 +111,10 @@ class Boat {
     int yawColumn() const;
     bool yawFlipped() const;
 
-    void drawWake(float camX, float camY) const;
-    void drawSmoke(float camX, float camY) const;
-    void draw(float camX, float camY) const;
-    void drawParked(int variant, float x, float facing, float y, float angle, float camX, float camY) const;
+    void drawWake(const FrameView& view) const;
+    void drawSmoke(const FrameView& view) const;
+    void draw(const FrameView& view) const;
+    void drawParked(int variant, float x, float facing, float y, float angle, const FrameView& view) const;
     void drawCaptain(float camX, float camY, float nearSign, float glow) const;
 
     // Colour grading of boat parts for the current daylight and twilight.

@@ -47,7 +47,9 @@ const SpriteSheet& Boat::sheetFor(int variant) const {
     return variant == BOAT_NET ? mNetSheet : mSheet;
 }
 
-void Boat::drawWake(float camX, float camY) const {
+void Boat::drawWake(const FrameView& view) const {
+    const float camX = view.mCamX;
+    const float camY = view.mCamY;
     if (mWake.empty()) {
         return;
     }
@@ -60,7 +62,9 @@ void Boat::drawWake(float camX, float camY) const {
     sBatch.flush();
 }
 
-void Boat::drawSmoke(float camX, float camY) const {
+void Boat::drawSmoke(const FrameView& view) const {
+    const float camX = view.mCamX;
+    const float camY = view.mCamY;
     if (mSmoke.empty()) {
         return;
     }
@@ -78,7 +82,9 @@ void Boat::drawSmoke(float camX, float camY) const {
     sBatch.flush();
 }
 
-void Boat::draw(float camX, float camY) const {
+void Boat::draw(const FrameView& view) const {
+    const float camX = view.mCamX;
+    const float camY = view.mCamY;
     // Without its sheet the hull is missing, but rod, lamps and captain still show where the boat is.
     const SpriteSheet& sheet = sheetFor(mVariant);
     bool flip = yawFlipped();
@@ -187,8 +193,9 @@ void Boat::drawCaptain(float camX, float camY, float nearSign, float glow) const
     sBatch.flush();
 }
 
-void Boat::drawParked(int variant, float x, float facing, float y, float angle, float camX,
-                      float camY) const {
+void Boat::drawParked(int variant, float x, float facing, float y, float angle, const FrameView& view) const {
+    const float camX = view.mCamX;
+    const float camY = view.mCamY;
     float sx = x - camX;
     if (sx < -150.0f || sx > static_cast<float>(GlobalScreenWidth) + 150.0f) {
         return;

@@ -3,6 +3,8 @@
 // line and lure. Fish decide nothing here: they report bites and drive a hooked lure from outside.
 #pragma once
 
+#include "FrameView.hpp"
+
 #include "Draw.hpp"
 
 #include <vector>
@@ -116,7 +118,7 @@ class FishingRod {
     Vec2 pullDir() const;
 
     void update(int dtMs, Vec2 rodTip, bool giveLine, bool reel, const Water& water, const World& world);
-    void draw(float camX, float camY, const Water& water) const;
+    void draw(const FrameView& view) const; // needs the view's water
 
     static const char* eventName(EventType type);
 

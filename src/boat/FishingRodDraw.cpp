@@ -19,7 +19,10 @@ const Vec2 sLureBody[] = {{-1.0f, 0.0f}, {1.5f, 2.6f},  {5.0f, 2.2f},
 
 } // namespace
 
-void FishingRod::draw(float camX, float camY, const Water& water) const {
+void FishingRod::draw(const FrameView& view) const {
+    const float camX = view.mCamX;
+    const float camY = view.mCamY;
+    const Water& water = *view.mWater;
     if (!GlobalGameRenderer) {
         return;
     }

@@ -1,6 +1,8 @@
 // The catchable fish of the current world: species table, population, behaviour, fight and drawing.
 #pragma once
 
+#include "FrameView.hpp"
+
 #include "Assets.hpp"
 #include "Draw.hpp"
 #include "Sprite.hpp"
@@ -234,7 +236,7 @@ class FishPopulation {
 
     void loadSprites();
     void unloadSprites();
-    void draw(float camX, float camY, float screenW, float screenH, const Lighting& light) const;
+    void draw(const FrameView& view) const;
     // A fish outside the population (e.g. in the net bag).
     void drawCaught(int species, float lengthCm, Vec2 pos, float turnPos, float vx, float vy, float tailPhase,
                     float camX, float camY, float visibility) const;

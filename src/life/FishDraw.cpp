@@ -75,18 +75,20 @@ void FishPopulation::drawFish(const Fish& fish, float camX, float camY, float vi
     sheet.drawSilhouette(col, row, x, y, ox, oy, scale, angle, mirrored, glow);
 }
 
-void FishPopulation::draw(float camX, float camY, float screenW, float screenH, const Lighting& light) const {
+void FishPopulation::draw(const FrameView& view) const {
+    const float camX = view.mCamX;
+    const float camY = view.mCamY;
     for (const Fish& fish : mFish) {
         if (!fish.mAlive) {
             continue;
         }
         float len = LengthPx(fish);
-        if (fish.mPos.x + len < camX || fish.mPos.x - len > camX + screenW || fish.mPos.y + len < camY ||
-            fish.mPos.y - len > camY + screenH) {
+        if (fish.mPos.x + len < camX || fish.mPos.x - len > camX + view.mW || fish.mPos.y + len < camY ||
+            fish.mPos.y - len > camY + view.mH) {
             continue;
         }
         // Fish in the dark are invisible.
-        float visibility = light.visibilityAt(fish.mPos);
+        float visibility = view.mLight ? view.mLight->visibilityAt(fish.mPos) : 1.0f;
         if (visibility < FISH_MIN_VISIBILITY) {
             continue;
         }

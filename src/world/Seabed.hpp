@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Draw.hpp"
+#include "FrameView.hpp"
 
 #include <vector>
 
@@ -10,22 +11,8 @@ class World;
 class Lighting;
 struct SeaCritter;
 
-// What a seabed painter needs to know about the frame. Positions are world
-// units; a world point is drawn at (x - mCamX, y - mCamY) before the view zoom.
-struct SeabedView {
-    float mCamX = 0.0f; // world x of the screen's left edge
-    float mCamY = 0.0f; // world y of the screen's top edge
-    float mW = 1280.0f; // screen size in pixels
-    float mH = 720.0f;
-    float mTime = 0.0f;               // water clock, seconds
-    const Lighting* mLight = nullptr; // null: everything fully visible
-    // Grading of dry shore above the waterline (the engine's mLandLight, mDaylight, mTwilight).
-    float mLandLight = 1.0f;
-    float mDaylight = 1.0f;
-    float mTwilight = 0.0f;
-    // How frightened the octopus living at a home x is (0 ... 1); null: always calm.
-    float (*mOctopusFright)(float homeX) = nullptr;
-};
+// Seabed painters take the frame view like every other painter.
+using SeabedView = FrameView;
 
 namespace Seabed {
 

@@ -1,5 +1,6 @@
 #include "../support/SoftwareCanvas.hpp"
 #include "Boat.hpp"
+#include "../support/FrameViewAt.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ class BoatDrawTest : public ::testing::Test {
         mBoat.mSheet.mCellW = BOAT_CELL_W;
         mBoat.mSheet.mCellH = BOAT_CELL_H;
     }
-    void draw() { mBoat.draw(CAM_X, CAM_Y); }
+    void draw() { mBoat.draw(FrameViewAt(CAM_X, CAM_Y)); }
     static constexpr float CAM_X = 0.0f;
     static constexpr float CAM_Y = -200.0f;
     SoftwareCanvas mCanvas; // outlives the boat, whose sheet owns a texture of this renderer
@@ -125,24 +126,24 @@ TEST_F(BoatDrawTest, WithoutTheSheetOnlyTheHullIsMissing) {
     EXPECT_TRUE(Near(mCanvas.at(212, 133), 255, 236, 190, 2));  // masthead lamp
     EXPECT_TRUE(AnyNear(mCanvas, 130, 152, 2, 70, 52, 36, 12)); // rod
     mCanvas.clear();
-    mBoat.drawParked(BOAT_CUTTER, 200.0f, 1.0f, 0.0f, 0.0f, CAM_X, CAM_Y);
+    mBoat.drawParked(BOAT_CUTTER, 200.0f, 1.0f, 0.0f, 0.0f, FrameViewAt(CAM_X, CAM_Y));
     EXPECT_TRUE(mCanvas.isBlack(230, 195));
     EXPECT_GT(mCanvas.countNonBlack(), 0); // the parked cutter's rod
 }
 
 TEST_F(BoatDrawTest, ParkedBoatRestsMirroredAndGreyedWithAStraightRod) {
-    mBoat.drawParked(BOAT_CUTTER, 200.0f, -1.0f, 0.0f, 0.0f, CAM_X, CAM_Y);
+    mBoat.drawParked(BOAT_CUTTER, 200.0f, -1.0f, 0.0f, 0.0f, FrameViewAt(CAM_X, CAM_Y));
     EXPECT_TRUE(Near(mCanvas.at(230, 195), 10, 200, 50, 3)); // mirrored
     // Facing west the rod points east: (-78, -58) -> screen (278, 142).
     EXPECT_TRUE(AnyNear(mCanvas, 270, 152, 2, 70, 52, 36, 12));
 
     mCanvas.clear();
     mBoat.setAmbient(0.0f, 0.0f);
-    mBoat.drawParked(BOAT_CUTTER, 200.0f, 1.0f, 0.0f, 0.0f, CAM_X, CAM_Y);
+    mBoat.drawParked(BOAT_CUTTER, 200.0f, 1.0f, 0.0f, 0.0f, FrameViewAt(CAM_X, CAM_Y));
     EXPECT_TRUE(Near(mCanvas.at(230, 195), 2, 20, 10, 2)); // grey 20 %
 
     mCanvas.clear();
-    mBoat.drawParked(BOAT_NET, 200.0f, 1.0f, 0.0f, 0.0f, CAM_X, CAM_Y); // no net sheet
+    mBoat.drawParked(BOAT_NET, 200.0f, 1.0f, 0.0f, 0.0f, FrameViewAt(CAM_X, CAM_Y)); // no net sheet
     EXPECT_EQ(mCanvas.countNonBlack(), 0);
 }
 
@@ -156,7 +157,7 @@ TEST_F(BoatDrawTest, WakeDiscsGrowAndFade) {
     old.mX = 300.0f;
     old.mAgeMs = 500.0f; // radius 7, alpha 85
     mBoat.mWake = {fresh, old};
-    mBoat.drawWake(CAM_X, CAM_Y);
+    mBoat.drawWake(FrameViewAt(CAM_X, CAM_Y));
     EXPECT_TRUE(Near(mCanvas.at(100, 200), 225 * 170 / 255, 236 * 170 / 255, 238 * 170 / 255, 2));
     EXPECT_TRUE(mCanvas.isBlack(100, 206));
     EXPECT_TRUE(Near(mCanvas.at(300, 205), 225 * 85 / 255, 236 * 85 / 255, 238 * 85 / 255, 2));
@@ -174,7 +175,7 @@ TEST_F(BoatDrawTest, SmokePuffsAreSoftGreyBlobs) {
     dark.mX = 100.5f;
     dark.mDarkness = 1.0f;
     mBoat.mSmoke = {puff, dark};
-    mBoat.drawSmoke(CAM_X, CAM_Y);
+    mBoat.drawSmoke(FrameViewAt(CAM_X, CAM_Y));
     // Centre: grey 125 at alpha 75; fading to nothing at the rim.
     SDL_Color c = mCanvas.at(200, 150);
     EXPECT_TRUE(Near(c, 125 * 75 / 255, 125 * 75 / 255, 129 * 75 / 255, 3)) << int(c.r);

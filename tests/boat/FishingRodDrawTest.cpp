@@ -1,6 +1,7 @@
 #include "../support/SoftwareCanvas.hpp"
 #include "FishingRod.hpp"
 #include "Water.hpp"
+#include "../support/FrameViewAt.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class FishingRodDrawTest : public ::testing::Test {
         float dist = std::hypot(100.0f, 138.0f);
         mRod.mLineLength = dist + slackPx;
     }
-    void draw() { mRod.draw(CAM_X, CAM_Y, mFlat); }
+    void draw() { mRod.draw(FrameViewAt(CAM_X, CAM_Y, 1280.0f, 720.0f, nullptr, &mFlat)); }
     static constexpr float CAM_X = 800.0f;
     static constexpr float CAM_Y = -100.0f;
     SoftwareCanvas mCanvas;

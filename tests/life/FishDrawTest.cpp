@@ -2,6 +2,7 @@
 #include "Fish.hpp"
 #include "FishTestSupport.hpp"
 #include "Lighting.hpp"
+#include "../support/FrameViewAt.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -120,25 +121,25 @@ TEST_F(FishDrawTest, FishInTheDarkAreNeitherDrawnNorNamed) {
     Fish deep = MakeFish(SPECIES_HERRING, {100, 500}, 120);
     mPop.mFish = {deep};
     ASSERT_LT(night.visibilityAt(deep.mPos), FISH_MIN_VISIBILITY);
-    mPop.draw(0, 440, 200, 120, night);
+    mPop.draw(FrameViewAt(0, 440, 200, 120, &night));
     EXPECT_EQ(mCanvas.countNonBlack(), 0);
     EXPECT_EQ(mPop.speciesAt(100, 500, night), -1);
 
     // The lure's glow makes it visible.
     night.addLureLight({100, 500});
     ASSERT_GE(night.visibilityAt(deep.mPos), FISH_MIN_VISIBILITY);
-    mPop.draw(0, 440, 200, 120, night);
+    mPop.draw(FrameViewAt(0, 440, 200, 120, &night));
     EXPECT_GT(mCanvas.countNonBlack(), 500);
     EXPECT_EQ(mPop.speciesAt(100, 500, night), SPECIES_HERRING);
 
     // Dead fish and fish off the screen are not drawn.
     mCanvas.clear();
     mPop.mFish[0].mAlive = false;
-    mPop.draw(0, 440, 200, 120, night);
+    mPop.draw(FrameViewAt(0, 440, 200, 120, &night));
     EXPECT_EQ(mPop.speciesAt(100, 500, night), -1);
     mPop.mFish[0].mAlive = true;
-    mPop.draw(400, 440, 200, 120, night);
-    mPop.draw(0, 0, 200, 120, night);
+    mPop.draw(FrameViewAt(400, 440, 200, 120, &night));
+    mPop.draw(FrameViewAt(0, 0, 200, 120, &night));
     EXPECT_EQ(mCanvas.countNonBlack(), 0);
 }
 

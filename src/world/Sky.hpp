@@ -1,0 +1,20 @@
+// Painters of the sky (gradient, stars, clouds, sun and moon), the water body, the light shafts
+// and drifting particles, the boat's floodlight and the sea surface seen from below.
+#pragma once
+
+#include "Draw.hpp"
+#include "FrameView.hpp"
+
+class TimeOfDay;
+
+namespace Sky {
+
+void DrawSky(const FrameView& view, const TimeOfDay& clock);
+void DrawWater(const FrameView& view);
+// Shafts of daylight under the surface and the particles drifting in them.
+void DrawLightRays(const FrameView& view);
+// The floodlight's beam and glow under the keel (world position).
+void DrawBoatLight(const FrameView& view, Vec2 keel);
+void DrawSurfaceOverlay(const FrameView& view);
+
+} // namespace Sky
