@@ -36,7 +36,12 @@ struct StartParams {
 // `absoluteSaveFile` is the --savefile value already made absolute against the start directory.
 StartParams ReadStartParams(const CommandLine& cl, const std::string& absoluteSaveFile);
 
-// Parses "%d:%d" the C way: returns false unless at least the hour was read.
+// The numeric options. Each returns false and leaves its output alone unless the whole text is a
+// finite number: a decimal for start (metres, into world units; the engine clamps it to the world)
+// and money (euro, into cents truncated toward zero, within int), whole hours with an optional
+// ":minutes" for the start time (within int; the clock wraps the result).
+bool ParseStartX(const std::string& text, float& startXOut);
+bool ParseMoneyCents(const std::string& text, int& centsOut);
 bool ParseStartHour(const std::string& text, float& hourOut);
 
 extern const char* const USAGE_LINES[];

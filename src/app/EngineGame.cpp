@@ -4,9 +4,12 @@
 #include "Seabed.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 void KelvoraEngine::resetGame() {
-    float startX = std::clamp(mStartX, 45.0f, 19880.0f);
+    // Whatever was set from outside: a start that is not a number would carry NaN into the boat,
+    // the camera and every painter that sizes its work by the view.
+    float startX = std::isfinite(mStartX) ? std::clamp(mStartX, 45.0f, 19880.0f) : START_X_DEFAULT;
     if (CurrentWorld() != WORLD_HOME) {
         SetCurrentWorld(WORLD_HOME);
         mWorld.generate(WorldSeedFor(WORLD_HOME));
@@ -36,7 +39,7 @@ void KelvoraEngine::resetGame() {
 
     mMessageMs = 0.0f;
     mTime = TimeOfDay();
-    if (mStartHour >= 0.0f) {
+    if (std::isfinite(mStartHour) && mStartHour >= 0.0f) {
         mTime.setHour(mStartHour);
     }
     mShownClockMinute = -1;

@@ -24,6 +24,7 @@ constexpr int CATCH_LIST_LINES = 14;
 constexpr int HARBOUR_LINE_COUNT = 24;
 constexpr int DEPTH_LABEL_COUNT = 13;
 constexpr int DEV_TEXT_COUNT = 4;
+constexpr float START_X_DEFAULT = 1000.0f; // world units: 100 m from the west end, by the harbour
 
 class KelvoraEngine {
   public:
@@ -137,7 +138,7 @@ class KelvoraEngine {
     void saveGame();
 
     // --- Start parameters (from the command line) ---
-    float mStartX = 1000.0f;
+    float mStartX = START_X_DEFAULT;
     float mStartHour = -1.0f;
     int mStartMoneyCents = 0;
     bool mNoSave = false;

@@ -7,14 +7,31 @@
 #include <SDL_ttf.h>
 #include <cstdarg>
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// Point size -> open font; a size that failed to open stays in the map as null and is not tried
+// again, so a broken font file costs one attempt per size instead of one per label update.
 std::map<int, TTF_Font*>& FontCache() {
     static std::map<int, TTF_Font*> sFonts;
     return sFonts;
+}
+
+// Font failures already written to the log: every size fails the same way when the file is broken,
+// so one record per distinct reason tells the whole story.
+std::set<std::string>& LoggedFontFailures() {
+    static std::set<std::string> sLogged;
+    return sLogged;
+}
+
+enum FontFailure { FONT_OPEN_FAILED, FONT_RENDER_FAILED };
+
+bool FirstFontFailure(FontFailure kind, const char* reason) {
+    return LoggedFontFailures().insert(std::to_string(kind) + ':' + reason).second;
 }
 
 TTF_Font* FontForSize(int pointSize) {
@@ -23,13 +40,22 @@ TTF_Font* FontForSize(int pointSize) {
     if (it != cache.end()) {
         return it->second;
     }
-    TTF_Font* font = TTF_WasInit() ? TTF_OpenFont(ASSET_FONT, pointSize) : nullptr;
+    TTF_Font* font = nullptr;
+    const char* reason = "font engine not started";
+    if (TTF_WasInit()) {
+        // Remembered even when it failed; without the font engine nothing is remembered, since
+        // the engine may still be started later.
+        font = TTF_OpenFont(ASSET_FONT, pointSize);
+        cache[pointSize] = font;
+        reason = font ? "" : TTF_GetError();
+    }
     if (!font) {
-        LOG_ERROR("Can't open font: %s", TTF_WasInit() ? TTF_GetError() : "font engine not started");
+        if (FirstFontFailure(FONT_OPEN_FAILED, reason)) {
+            LOG_ERROR("Can't open font: %s: %s", ASSET_FONT, reason);
+        }
         return nullptr;
     }
     TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    cache[pointSize] = font;
     return font;
 }
 
@@ -37,9 +63,13 @@ TTF_Font* FontForSize(int pointSize) {
 
 void CloseTextFonts() {
     for (auto& entry : FontCache()) {
-        TTF_CloseFont(entry.second);
+        if (entry.second) {
+            TTF_CloseFont(entry.second);
+        }
     }
     FontCache().clear();
+    // The next start tries (and reports) again.
+    LoggedFontFailures().clear();
 }
 
 Text::Text(int x, int y, int /*w*/, int /*h*/, int fontSize, int /*bgR*/, int /*bgG*/, int /*bgB*/,
@@ -92,6 +122,11 @@ void Text::updateText(const char* format, ...) {
     SDL_Color colour{mColorRed, mColorGreen, mColorBlue, mColorAlpha};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, mText.c_str(), colour);
     if (!surface) {
+        // A font that opens but cannot draw its glyphs (a damaged file) fails here on every label.
+        const char* reason = TTF_GetError();
+        if (FirstFontFailure(FONT_RENDER_FAILED, reason)) {
+            LOG_ERROR("Can't render text with font %s: %s", ASSET_FONT, reason);
+        }
         return;
     }
     SDL_Texture* texture =

@@ -87,6 +87,71 @@ TEST(StartParams, StartTime) {
     }
 }
 
+TEST(StartParams, UnusableNumbersCountAsMissing) {
+    // Expected start x, cents and hour; 1000 / 0 / -1 are the defaults of a missing option.
+    struct Case {
+        const char* option;
+        const char* value;
+        float startX;
+        int cents;
+        float hour;
+    };
+    const Case cases[] = {
+        {"--start", "90", 900.0f, 0, -1.0f},
+        {"--start", "-5", -50.0f, 0, -1.0f},     // the engine clamps it into the world
+        {"--start", "1e300", 1e31f, 0, -1.0f},   // finite: kept a float for the engine to clamp
+        {"--start", "-1e300", -1e31f, 0, -1.0f}, // likewise
+        {"--start", "nan", 1000.0f, 0, -1.0f},
+        {"--start", "inf", 1000.0f, 0, -1.0f},
+        {"--start", "-inf", 1000.0f, 0, -1.0f},
+        {"--start", "1e400", 1000.0f, 0, -1.0f},
+        {"--start", "-1e400", 1000.0f, 0, -1.0f},
+        {"--start", "0x10", 1000.0f, 0, -1.0f},
+        {"--start", "", 1000.0f, 0, -1.0f},
+        {"--start", "12abc", 1000.0f, 0, -1.0f},
+        {"--start", "-", 1000.0f, 0, -1.0f},
+        {"--start", " 90", 1000.0f, 0, -1.0f},
+        {"--money", "0.29", 1000.0f, 28, -1.0f},
+        {"--money", "-5", 1000.0f, -500, -1.0f},
+        {"--money", "21474836.47", 1000.0f, 2147483647, -1.0f},
+        {"--money", "-21474836.48", 1000.0f, -2147483647 - 1, -1.0f},
+        {"--money", "21474836.48", 1000.0f, 0, -1.0f}, // one cent past int
+        {"--money", "-21474836.49", 1000.0f, 0, -1.0f},
+        {"--money", "1e300", 1000.0f, 0, -1.0f},
+        {"--money", "NaN", 1000.0f, 0, -1.0f},
+        {"--money", "-inf", 1000.0f, 0, -1.0f},
+        {"--money", "1e400", 1000.0f, 0, -1.0f},
+        {"--money", "0x10", 1000.0f, 0, -1.0f},
+        {"--money", "", 1000.0f, 0, -1.0f},
+        {"--money", "5e", 1000.0f, 0, -1.0f},
+        {"--money", "-", 1000.0f, 0, -1.0f},
+        {"--time", "7", 1000.0f, 0, 7.0f},
+        {"--time", "07:30", 1000.0f, 0, 7.5f},
+        {"--time", "25:00", 1000.0f, 0, 25.0f}, // the clock wraps it
+        {"--time", "abc", 1000.0f, 0, -1.0f},
+        {"--time", ":30", 1000.0f, 0, -1.0f},
+        {"--time", "12abc", 1000.0f, 0, -1.0f},
+        {"--time", "7:30x", 1000.0f, 0, -1.0f},
+        {"--time", "7:", 1000.0f, 0, -1.0f},
+        {"--time", "nan", 1000.0f, 0, -1.0f},
+        {"--time", "inf", 1000.0f, 0, -1.0f},
+        {"--time", "2147483648", 1000.0f, 0, -1.0f}, // past int: refused, not wrapped
+        {"--time", "7:99999999999", 1000.0f, 0, -1.0f},
+        {"--time", "0x10", 1000.0f, 0, -1.0f},
+        {"--time", "", 1000.0f, 0, -1.0f},
+        {"--time", "-", 1000.0f, 0, -1.0f},
+    };
+    for (const Case& c : cases) {
+        StartParams p = Start({c.option, c.value});
+        std::string where = std::string(c.option) + " \"" + c.value + "\"";
+        EXPECT_FLOAT_EQ(p.mStartX, c.startX) << where;
+        EXPECT_EQ(p.mStartMoneyCents, c.cents) << where;
+        EXPECT_FLOAT_EQ(p.mStartHour, c.hour) << where;
+        // Refused or not, the option is a test option.
+        EXPECT_TRUE(p.mNoSplash && p.mNoSave) << where;
+    }
+}
+
 TEST(StartParams, TestOptionsImplyNoSplashAndNoSave) {
     StartParams plain = Start({});
     EXPECT_FALSE(plain.mNoSave);

@@ -5,11 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,56 @@ RunResult RunGame(const std::string& args, int seconds = 0) {
     r.mExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.mOutput = ReadFile(out);
     return r;
+}
+
+// A folder of this test's own under the temporary directory, emptied first.
+std::string FreshTestDir() {
+    std::string dir =
+        testing::TempDir() + "kelvora_e2e_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Starts every run at once (each "binary args"), ends each with SIGTERM after `seconds` and waits
+// for all: the runs share the time instead of adding it up. Output and exit code go into files of
+// `dir`, one pair per run. A run that ignores SIGTERM is killed a minute later and reports 137 (the
+// minute is for a loaded machine, where a dozen games starting at once can take a while to get going).
+std::vector<RunResult> RunGamesTogether(const std::string& dir, const std::vector<std::string>& runs,
+                                        int seconds) {
+    std::string script = "export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy\n";
+    for (size_t i = 0; i < runs.size(); ++i) {
+        std::string n = dir + "/run" + std::to_string(i);
+        script += "(timeout --preserve-status -k 60 -s TERM " + std::to_string(seconds) + " " + runs[i] +
+                  " >" + n + ".out 2>&1; echo $? >" + n + ".rc) &\n";
+    }
+    script += "wait\n";
+    std::string scriptPath = dir + "/runs.sh";
+    std::ofstream(scriptPath) << script;
+    EXPECT_EQ(std::system(("sh " + scriptPath).c_str()), 0);
+    std::vector<RunResult> results(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        std::string n = dir + "/run" + std::to_string(i);
+        std::string rc = ReadFile(n + ".rc");
+        results[i].mExitCode = rc.empty() ? -1 : std::atoi(rc.c_str());
+        results[i].mOutput = ReadFile(n + ".out");
+    }
+    return results;
+}
+
+// Debug-log records of one kind ("error", "warn") whose message contains `needle`.
+int CountRecords(const std::string& log, const char* kind, const std::string& needle) {
+    std::regex record(R"(^\d{4}\.\d{2}\.\d{2} \d{2}:\d{2}:\d{2}\.\d{3} \S+:\d+: \S+ )" + std::string(kind) +
+                      ": (.*)$");
+    int count = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, record) && m[1].str().find(needle) != std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -101,4 +154,93 @@ TEST(Binary, MissingSplashIsLoggedAndTheGameRuns) {
     std::string text = ReadFile(out);
     EXPECT_NE(text.find("error: Can't load data/splash.png"), std::string::npos) << text;
     EXPECT_NE(text.find("error: Can't open font"), std::string::npos) << text;
+}
+
+TEST(Binary, UnusableNumbersOnTheCommandLineNeverStopTheGame) {
+    // Each refused value gets one warning and the game plays on with the default; "nan" for
+    // --start used to abort the process at the first frame.
+    struct Case {
+        const char* option;
+        const char* value;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"start", "nan", true},        {"start", "inf", true},    {"start", "-1e400", true},
+        {"start", "0x10", true},       {"start", "", true},       {"start", "12abc", true},
+        {"start", "-", true},          {"start", "1e300", false}, // finite: clamped into the world
+        {"money", "nan", true},        {"money", "1e10", true},   // more cents than an int holds
+        {"time", "99999999999", true}, {"time", "12abc", true},
+    };
+    std::string dir = FreshTestDir();
+    std::vector<std::string> runs;
+    for (const Case& c : cases) {
+        runs.push_back(std::string(KELVORA_BINARY) + " --nosave --" + c.option + " '" + c.value + "'");
+    }
+    std::vector<RunResult> results = RunGamesTogether(dir, runs, 3);
+    for (size_t i = 0; i < results.size(); ++i) {
+        const Case& c = cases[i];
+        const RunResult& r = results[i];
+        EXPECT_EQ(r.mExitCode, 0) << runs[i] << "\n" << r.mOutput;
+        std::string warning = "ignoring --" + std::string(c.option) + " value \"" + c.value + "\"";
+        EXPECT_EQ(CountRecords(r.mOutput, "warn", warning), c.refused ? 1 : 0) << runs[i] << "\n"
+                                                                               << r.mOutput;
+        EXPECT_EQ(CountRecords(r.mOutput, "warn", "ignoring"), c.refused ? 1 : 0) << runs[i];
+    }
+}
+
+TEST(Binary, BrokenDataFilesAreReportedOnceEachAndTheGameRuns) {
+    // A copy of the binary with its own data folder per run (the game reads data/ next to itself).
+    // Every run breaks the font, the start screen and two sprite sheets, each in a different way,
+    // so that four runs cover every file in every way.
+    const std::vector<std::string> files = {"kelvora.ttf", "splash.png", "boat.png", "fish_cod.png"};
+    enum Damage { RANDOM_BYTES, CUT_IN_HALF, EMPTY, MISSING, DAMAGE_COUNT };
+    namespace fs = std::filesystem;
+    std::string dir = FreshTestDir();
+    fs::path built = fs::path(KELVORA_BINARY).parent_path();
+    std::mt19937 random(20261123);
+    std::vector<std::string> runs;
+    for (int run = 0; run < DAMAGE_COUNT; ++run) {
+        fs::path copy = fs::path(dir) / ("copy" + std::to_string(run));
+        fs::create_directories(copy);
+        fs::copy_file(KELVORA_BINARY, copy / "kelvora.bin");
+        fs::copy(built / "data", copy / "data", fs::copy_options::recursive);
+        for (size_t f = 0; f < files.size(); ++f) {
+            fs::path target = copy / "data" / files[f];
+            ASSERT_TRUE(fs::exists(target)) << target;
+            switch ((run + static_cast<int>(f)) % DAMAGE_COUNT) {
+            case RANDOM_BYTES: {
+                std::ofstream out(target, std::ios::binary | std::ios::trunc);
+                for (int i = 0; i < 4096; ++i) {
+                    out.put(static_cast<char>(random() & 0xFF));
+                }
+                break;
+            }
+            case CUT_IN_HALF:
+                fs::resize_file(target, fs::file_size(target) / 2);
+                break;
+            case EMPTY:
+                fs::resize_file(target, 0);
+                break;
+            default:
+                fs::remove(target);
+                break;
+            }
+        }
+        runs.push_back((copy / "kelvora.bin").string() + " --nosave");
+    }
+    std::vector<RunResult> results = RunGamesTogether(dir, runs, 3);
+    for (size_t run = 0; run < results.size(); ++run) {
+        const std::string& log = results[run].mOutput;
+        EXPECT_EQ(results[run].mExitCode, 0) << log;
+        for (const std::string& file : files) {
+            EXPECT_EQ(CountRecords(log, "error", "data/" + file + ": "), 1)
+                << "run " << run << ", " << file << "\n"
+                << log;
+        }
+        EXPECT_EQ(CountRecords(log, "error", ""), static_cast<int>(files.size())) << log;
+        EXPECT_EQ(CountRecords(log, "error", "Can't open font: data/kelvora.ttf: "), 1) << log;
+        EXPECT_EQ(CountRecords(log, "error", "Can't load data/splash.png: "), 1) << log;
+        EXPECT_EQ(CountRecords(log, "error", "Can't load sprite sheet data/boat.png: "), 1) << log;
+        fs::remove_all(fs::path(dir) / ("copy" + std::to_string(run))); // the logs stay
+    }
 }
