@@ -1,5 +1,6 @@
 // Sky, water body, light shafts, suspended particles, floodlight beam and the surface overlay.
 #include "KelvoraEngine.hpp"
+#include "MathUtil.hpp"
 #include "Seabed.hpp"
 #include "WaterColor.hpp"
 
@@ -7,8 +8,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr float PI_F = 3.14159265f;
 
 SDL_Color SkyMix(SDL_Color night, SDL_Color twilight, SDL_Color day, float toTwilight, float toDay) {
     return MixColor(MixColor(night, twilight, toTwilight), day, toDay);

@@ -2,8 +2,8 @@
 // and its drawing from the boat sheets.
 #pragma once
 
-#include "Draw.hpp"
 #include "Sprite.hpp"
+#include "Vec2.hpp"
 
 #include <vector>
 

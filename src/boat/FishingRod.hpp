@@ -3,7 +3,7 @@
 // line and lure. Fish decide nothing here: they report bites and drive a hooked lure from outside.
 #pragma once
 
-#include "Draw.hpp"
+#include "Vec2.hpp"
 
 #include <vector>
 
