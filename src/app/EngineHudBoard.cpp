@@ -3,6 +3,7 @@
 #include "EngineHudText.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
+#include "MathUtil.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ int sShownCount = -1;
 int sShownLang = -1;
 
 void Disc(GeometryBatch& batch, float cx, float cy, float r, int segments, SDL_Color c) {
-    const float step = 2.0f * static_cast<float>(M_PI) / static_cast<float>(segments);
+    const float step = 2.0f * PI_F / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const float a0 = step * static_cast<float>(i);
         const float a1 = step * static_cast<float>(i + 1);

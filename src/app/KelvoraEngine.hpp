@@ -4,6 +4,7 @@
 
 #include "Boat.hpp"
 #include "Camera.hpp"
+#include "Draw.hpp"
 #include "Equipment.hpp"
 #include "Fish.hpp"
 #include "FrameView.hpp"

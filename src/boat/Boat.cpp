@@ -1,14 +1,13 @@
 #include "Boat.hpp"
 
 #include "CRandom.hpp"
+#include "MathUtil.hpp"
 #include "Water.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr float PI_F = 3.14159265358979f;
 
 // Throttle share left while the hull swings round.
 constexpr float TURN_THROTTLE = 0.2f;
@@ -166,14 +165,14 @@ void Boat::update(int dtMs, float throttle, const Water& water, float minX, floa
     float yb = water.surfaceY(mX + half);
     float targetY = 1.0f + (2.0f * ym + ys + yb) / 4.0f;
     float targetAngle = 0.6f * std::atan2(yb - ys, 2.0f * half) - dir * (std::fabs(mVx) / 60.0f) * 0.05f;
-    float follow = 1.0f - std::exp(-4.0f * dt);
+    float follow = SmoothingFactor(4.0f * dt);
     mY += follow * (targetY - mY);
     mAngle += follow * (targetAngle - mAngle);
 
     // Engine load.
     float target = std::fabs(throttle);
     float rate = target > mEngineLoad ? 2.5f : 1.2f;
-    mEngineLoad += (1.0f - std::exp(-rate * dt)) * (target - mEngineLoad);
+    mEngineLoad += SmoothingFactor(rate * dt) * (target - mEngineLoad);
 
     updateSmoke(dtMs, dt);
     updateWake(dtMs, dt, water);
@@ -196,7 +195,7 @@ void Boat::updateSmoke(int dtMs, float dt) {
         p.mDarkness = full;
         mSmoke.push_back(p);
     }
-    float windFollow = 1.0f - std::exp(-1.2f * dt);
+    float windFollow = SmoothingFactor(1.2f * dt);
     float rise = std::exp(-0.5f * dt);
     for (size_t i = 0; i < mSmoke.size();) {
         SmokeParticle& p = mSmoke[i];

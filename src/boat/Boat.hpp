@@ -2,11 +2,10 @@
 // and its drawing from the boat sheets.
 #pragma once
 
-#include "FrameView.hpp"
-
 #include "Assets.hpp"
-#include "Draw.hpp"
+#include "FrameView.hpp"
 #include "Sprite.hpp"
+#include "Vec2.hpp"
 
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include "CRandom.hpp"
 #include "Log.hpp"
+#include "MathUtil.hpp"
+#include "Noise.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -15,10 +17,6 @@ constexpr float BUBBLE_LIFE_MS = 2200.0f;
 constexpr float DROPLET_GRAVITY = 147.0f;
 // Height above the floor from which the lure counts as clear of the bottom.
 constexpr float CLEAR_OF_BOTTOM_PX = 6.0f;
-
-float Length(Vec2 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y);
-}
 
 float RandUnit(int range) {
     return static_cast<float>(GameRand() % range) / static_cast<float>(range);
@@ -384,7 +382,7 @@ void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& wat
             mBiteFish = -1;
         }
     }
-    mTension += (1.0f - std::exp(-6.0f * dt)) * (target - mTension);
+    mTension += SmoothingFactor(6.0f * dt) * (target - mTension);
     mTensionKg = 0.0f;
 }
 

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "FrameView.hpp"
-
-#include "Draw.hpp"
+#include "Vec2.hpp"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "CRandom.hpp"
 #include "Log.hpp"
+#include "MathUtil.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -19,15 +20,11 @@ constexpr float LAND_LINE_PX = 110.0f;
 // A snagged line stretches by this much tension per px pulled beyond its length.
 constexpr float SNAG_KG_PER_PX = 0.25f;
 
-float Length(Vec2 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y);
-}
-
 } // namespace
 
 void FishingRod::updateHooked(float dt, int dtMs, bool reel, const Water& water, const World& world) {
     // 1. The lure is in the fish's mouth and follows it.
-    float follow = 1.0f - std::exp(-4.0f * dt);
+    float follow = SmoothingFactor(4.0f * dt);
     mVel.x += follow * (mFishVel.x - mVel.x);
     mVel.y += follow * (mFishVel.y - mVel.y);
     mPos.x += mVel.x * dt;
@@ -78,7 +75,7 @@ void FishingRod::updateHooked(float dt, int dtMs, bool reel, const Water& water,
     }
 
     // 4. Tension follows quickly.
-    mTensionKg += (1.0f - std::exp(-10.0f * dt)) * (tension - mTensionKg);
+    mTensionKg += SmoothingFactor(10.0f * dt) * (tension - mTensionKg);
     mTension = std::min(1.0f, mTensionKg / strengthKg());
 
     // 5. Outcomes.
@@ -137,8 +134,8 @@ void FishingRod::updateSnagged(float dt, bool giveLine, bool reel) {
             tension = (dist - LINE_MAX_PX) * SNAG_KG_PER_PX + extra;
         }
     }
-    mTensionKg += (1.0f - std::exp(-10.0f * dt)) * (tension - mTensionKg);
-    mTension += (1.0f - std::exp(-8.0f * dt)) * (std::min(1.0f, mTensionKg / strengthKg()) - mTension);
+    mTensionKg += SmoothingFactor(10.0f * dt) * (tension - mTensionKg);
+    mTension += SmoothingFactor(8.0f * dt) * (std::min(1.0f, mTensionKg / strengthKg()) - mTension);
 
     if (mTensionKg > mLineStrengthKg) {
         pushEvent(EVENT_SNAG_BROKE, -1);

@@ -1,12 +1,10 @@
 #include "GearShapes.hpp"
 
+#include "MathUtil.hpp"
+
 #include <cmath>
 
 namespace GearShapes {
-
-namespace {
-constexpr float TWO_PI_F = 6.28318530717959f;
-}
 
 void Disc(GeometryBatch& batch, Vec2 centre, float radius, SDL_Color colour, int segments) {
     Glow(batch, centre, radius, colour, colour, segments);

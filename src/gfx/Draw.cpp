@@ -1,5 +1,7 @@
 #include "Draw.hpp"
 
+#include "MathUtil.hpp"
+
 #include <cmath>
 
 int GlobalScreenWidth = 1280;
@@ -250,7 +252,7 @@ void FillCircle(float cx, float cy, float r, SDL_Color c, int segments) {
     static std::vector<Vec2> sCorners;
     sCorners.clear();
     for (int i = 0; i < segments; ++i) {
-        float theta = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
+        float theta = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * PI_F;
         sCorners.push_back({cx + r * std::cos(theta), cy + r * std::sin(theta)});
     }
     FillConvex(sCorners, c);
@@ -260,8 +262,8 @@ void FillRadialGradient(float cx, float cy, float r, SDL_Color inner, SDL_Color 
     static GeometryBatch sBatch; // reused: flush() keeps its storage
     sBatch.reserve(static_cast<size_t>(segments > 0 ? segments : 0));
     for (int i = 0; i < segments; ++i) {
-        float t0 = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
-        float t1 = static_cast<float>(i + 1) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
+        float t0 = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * PI_F;
+        float t1 = static_cast<float>(i + 1) / static_cast<float>(segments) * 2.0f * PI_F;
         sBatch.tri({cx, cy}, {cx + r * std::cos(t0), cy + r * std::sin(t0)},
                    {cx + r * std::cos(t1), cy + r * std::sin(t1)}, inner, outer, outer);
     }
@@ -318,22 +320,6 @@ void GeometryBatch::flushOpaqueRuns() {
 void GeometryBatch::reserve(size_t triangles) {
     mVerts.reserve(triangles * 3);
     mIndices.reserve(triangles * 3);
-}
-
-float Hash1D(int i, unsigned seed) {
-    uint32_t h = static_cast<uint32_t>(i) * 374761393u + seed * 668265263u;
-    h ^= h >> 13;
-    h *= 1274126177u;
-    h ^= h >> 16;
-    return static_cast<float>(static_cast<double>(h & 0xFFFFFFu) / 8388607.0 - 1.0);
-}
-
-float ValueNoise1D(float x, unsigned seed) {
-    float fl = std::floor(x);
-    int i = static_cast<int>(fl);
-    float f = x - fl;
-    float s = f * f * (3.0f - 2.0f * f);
-    return Hash1D(i, seed) * (1.0f - s) + Hash1D(i + 1, seed) * s;
 }
 
 unsigned long long SubmittedTriangles() {

@@ -1,5 +1,9 @@
-// Geometry toolkit: colours, filled primitives, triangle batches, the view zoom, 1-D hash and noise.
+// Geometry toolkit: colours, filled primitives, triangle batches and the view zoom (with the
+// hash and noise of the ground layer, which the painters use alongside).
 #pragma once
+
+#include "Noise.hpp"
+#include "Vec2.hpp"
 
 #include <SDL.h>
 #include <vector>
@@ -9,11 +13,6 @@ extern int GlobalScreenWidth;
 extern int GlobalScreenHeight;
 extern SDL_Window* GlobalGameWindow;
 extern SDL_Renderer* GlobalGameRenderer;
-
-struct Vec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-};
 
 // View zoom: p' = zoom * (p - origin); active exactly when it is not the identity.
 void SetViewZoom(float zoom, float originX, float originY);
@@ -53,10 +52,6 @@ class GeometryBatch {
     std::vector<SDL_Vertex> mVerts;
     std::vector<int> mIndices;
 };
-
-// Deterministic value in [-1, 1] from an integer and a seed; smooth noise between lattice points.
-float Hash1D(int i, unsigned seed);
-float ValueNoise1D(float x, unsigned seed);
 
 // Triangles handed to the renderer since the last reset; read by the frame benchmark.
 unsigned long long SubmittedTriangles();

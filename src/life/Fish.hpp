@@ -1,11 +1,10 @@
 // The catchable fish of the current world: species table, population, behaviour, fight and drawing.
 #pragma once
 
-#include "FrameView.hpp"
-
 #include "Assets.hpp"
-#include "Draw.hpp"
+#include "FrameView.hpp"
 #include "Sprite.hpp"
+#include "Vec2.hpp"
 
 #include <array>
 #include <vector>
@@ -172,7 +171,6 @@ const char* SpeciesShortName(int id);
 // Euro per kg at the fish hall, for every catch kind.
 float CatchPricePerKg(int id);
 
-float Clamp(float v, float lo, float hi);
 // Fish are drawn and sensed at six times true scale.
 float LengthPx(const Fish& fish);
 float GroundGapM(int species, float t);

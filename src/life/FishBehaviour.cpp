@@ -2,6 +2,7 @@
 #include "CRandom.hpp"
 #include "Fish.hpp"
 #include "FishingRod.hpp"
+#include "MathUtil.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -23,10 +24,6 @@ constexpr float SWIM_PX_PER_MPS = 15.0f;
 constexpr float BOAT_SCARE_MPS = 2.5f;
 constexpr float BOAT_SCARE_RANGE_PX = 130.0f;
 constexpr float RESPAWN_MIN_DISTANCE_PX = 900.0f;
-
-float Length(Vec2 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y);
-}
 
 Vec2 Unit(Vec2 v) {
     float len = Length(v);
@@ -150,7 +147,7 @@ void FishPopulation::updateSchool(FishSchool& school, float dt, const Frame& fra
         wanted *= 0.45f + 0.55f * mDaylight;
     }
     wanted = Clamp(wanted, yMin, yMax);
-    school.mCenter.y += (wanted - school.mCenter.y) * (1.0f - std::exp(-0.4f * dt));
+    school.mCenter.y += (wanted - school.mCenter.y) * SmoothingFactor(0.4f * dt);
 }
 
 void FishPopulation::updateFish(int idx, float dt, int dtMs, const Frame& frame) {

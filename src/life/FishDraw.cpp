@@ -1,14 +1,12 @@
 #include "Fish.hpp"
 #include "Lighting.hpp"
+#include "MathUtil.hpp"
 #include "WaterColor.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr float PI = 3.1415927f;
-constexpr float TWO_PI = 2.0f * PI;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f));
@@ -42,15 +40,16 @@ void FishPopulation::drawFish(const Fish& fish, float camX, float camY, float vi
 
     // Yaw as for the boat: 0 is the side view facing east, pi facing west.
     float t = 0.5f * (1.0f - Clamp(fish.mTurnPos, -1.0f, 1.0f));
-    float yaw = t * t * (3.0f - 2.0f * t) * PI;
-    bool mirrored = yaw > 0.5f * PI;
-    float folded = mirrored ? PI - yaw : yaw;
-    int row = std::clamp(static_cast<int>(std::lround(folded / (0.5f * PI) * 4.0f)), 0, FISH_SHEET_ROWS - 1);
-    float phase = std::fmod(fish.mTailPhase, TWO_PI);
+    float yaw = t * t * (3.0f - 2.0f * t) * PI_F;
+    bool mirrored = yaw > 0.5f * PI_F;
+    float folded = mirrored ? PI_F - yaw : yaw;
+    int row =
+        std::clamp(static_cast<int>(std::lround(folded / (0.5f * PI_F) * 4.0f)), 0, FISH_SHEET_ROWS - 1);
+    float phase = std::fmod(fish.mTailPhase, TWO_PI_F);
     if (phase < 0.0f) {
-        phase += TWO_PI;
+        phase += TWO_PI_F;
     }
-    int col = static_cast<int>(phase / TWO_PI * FISH_SHEET_COLUMNS) % FISH_SHEET_COLUMNS;
+    int col = static_cast<int>(phase / TWO_PI_F * FISH_SHEET_COLUMNS) % FISH_SHEET_COLUMNS;
     float angle = Clamp(0.6f * std::atan2(fish.mVel.y, std::max(std::fabs(fish.mVel.x), 5.0f)), -0.5f, 0.5f);
     if (mirrored) {
         angle = -angle;

@@ -1,6 +1,7 @@
 #include "CRandom.hpp"
 #include "Fish.hpp"
 #include "Islands.hpp"
+#include "MathUtil.hpp"
 #include "World.hpp"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr float TWO_PI = 6.2831853f;
 constexpr int SOLITARY_MAX_REDRAWS = 80;
 
 bool Finite(float v) {
@@ -67,7 +67,7 @@ void FishPopulation::generate(const World& world, unsigned seed) {
             for (int m = 0; m < count; ++m) {
                 Fish fish = newFish(id);
                 fish.mSchool = schoolIndex;
-                float a = Frand() * TWO_PI;
+                float a = Frand() * TWO_PI_F;
                 float r = std::sqrt(Frand());
                 fish.mOffset = {std::cos(a) * r * 90.0f, std::sin(a) * r * 32.0f};
                 fish.mPos = {school.mCenter.x + fish.mOffset.x, school.mCenter.y + fish.mOffset.y};

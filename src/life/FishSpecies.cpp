@@ -128,10 +128,6 @@ float CatchPricePerKg(int id) {
     return 0.0f;
 }
 
-float Clamp(float v, float lo, float hi) {
-    return std::max(lo, std::min(hi, v));
-}
-
 float LengthPx(const Fish& fish) {
     return fish.mLengthCm / 100.0f * 10.0f * 6.0f;
 }

@@ -1,5 +1,7 @@
 #include "Camera.hpp"
 
+#include "MathUtil.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,8 +52,8 @@ void Update(CameraState& cam, CameraInputs& in, float dtS) {
         cam.mCamX = in.mDevCamX;
         cam.mCamY = in.mDevCamY;
     } else {
-        cam.mCamX += (1.0f - std::exp(-2.5f * dtS)) * (targetX - cam.mCamX);
-        cam.mCamY += (1.0f - std::exp(-2.0f * dtS)) * (targetY - cam.mCamY);
+        cam.mCamX += SmoothingFactor(2.5f * dtS) * (targetX - cam.mCamX);
+        cam.mCamY += SmoothingFactor(2.0f * dtS) * (targetY - cam.mCamY);
         cam.mCamX = std::clamp(cam.mCamX, 0.0f, CAMERA_WORLD_WIDTH - W);
         cam.mCamY = std::max(std::min(cam.mCamY, CAMERA_MAX_BOTTOM - H), baseY);
     }
@@ -62,7 +64,7 @@ void UpdateZoom(CameraState& cam, const CameraInputs& in, float dtS) {
     const float W = in.mScreenW;
     const float H = in.mScreenH;
     float target = CAMERA_ZOOM_LEVELS[std::clamp(in.mZoomLevel, 0, 2)];
-    float k = 1.0f - std::exp(-6.0f * dtS);
+    float k = SmoothingFactor(6.0f * dtS);
     cam.mZoom = std::exp(std::log(cam.mZoom) + (std::log(target) - std::log(cam.mZoom)) * k);
     if (std::fabs(cam.mZoom - target) < 0.002f) {
         cam.mZoom = target;
@@ -87,7 +89,7 @@ void UpdateZoom(CameraState& cam, const CameraInputs& in, float dtS) {
     float c = 1.0f - 1.0f / cam.mZoom;
     Vec2 q{f.x + (W / 2.0f - f.x) * c, f.y + (H / 2.0f - f.y) * c};
     Vec2 o{f.x - q.x / cam.mZoom, f.y - q.y / cam.mZoom};
-    float m = 1.0f - std::exp(-5.0f * dtS);
+    float m = SmoothingFactor(5.0f * dtS);
     cam.mViewOX += (o.x - cam.mViewOX) * m;
     cam.mViewOY += (o.y - cam.mViewOY) * m;
     cam.mViewOX = std::clamp(cam.mViewOX, 0.0f, W - W / cam.mZoom);

@@ -1,7 +1,7 @@
 // Which stretch of the coast is on screen: following, harbour framing, view lift, zoom easing.
 #pragma once
 
-#include "Draw.hpp"
+#include "Vec2.hpp"
 
 constexpr float CAMERA_WORLD_WIDTH = 20000.0f;
 constexpr float CAMERA_MAX_BOTTOM = 1050.0f; // lowest world y the screen's lower edge may reach

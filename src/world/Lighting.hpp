@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Draw.hpp"
+#include "Vec2.hpp"
 
+#include <SDL.h> // SDL_Color of the scenery grading below
 #include <vector>
 
 // Light under water for one frame: ambient daylight fading with depth, plus

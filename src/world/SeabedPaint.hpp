@@ -1,15 +1,13 @@
 // Shared painting helpers of the seabed painters (not for use outside them).
 #pragma once
 
+#include "MathUtil.hpp"
 #include "Seabed.hpp"
 #include "World.hpp"
 
 #include <vector>
 
 namespace SeabedPaint {
-
-constexpr float PI_F = 3.1415927f;
-constexpr float TWO_PI_F = 2.0f * PI_F;
 
 inline SDL_Color Rgb(int r, int g, int b) {
     return SDL_Color{Uint8(r), Uint8(g), Uint8(b), 255};

@@ -2,6 +2,7 @@
 #include "Sky.hpp"
 
 #include "Lighting.hpp"
+#include "MathUtil.hpp"
 #include "Seabed.hpp"
 #include "TimeOfDay.hpp"
 #include "Water.hpp"
@@ -12,8 +13,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr float PI_F = 3.14159265f;
 
 SDL_Color SkyMix(SDL_Color night, SDL_Color twilight, SDL_Color day, float toTwilight, float toDay) {
     return MixColor(MixColor(night, twilight, toTwilight), day, toDay);

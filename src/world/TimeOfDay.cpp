@@ -1,6 +1,7 @@
 #include "TimeOfDay.hpp"
 
 #include "Lang.hpp"
+#include "MathUtil.hpp"
 #include "WorldMath.hpp"
 
 #include <algorithm>
@@ -39,9 +40,9 @@ float TimeOfDay::moonPathPos() const {
 float TimeOfDay::sunElevation() const {
     float h = hour();
     if (h >= 6.0f && h <= 20.0f) {
-        return std::sin(sunPathPos() * WorldMath::PI);
+        return std::sin(sunPathPos() * PI_F);
     }
-    return -0.6f * std::sin(moonPathPos() * WorldMath::PI);
+    return -0.6f * std::sin(moonPathPos() * PI_F);
 }
 
 float TimeOfDay::daylight() const {

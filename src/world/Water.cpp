@@ -1,6 +1,6 @@
 #include "Water.hpp"
 
-#include "WorldMath.hpp"
+#include "MathUtil.hpp"
 
 #include <cmath>
 
@@ -29,7 +29,7 @@ float Water::surfaceY(float worldX) const {
     float sum = 0.0f;
     for (int i = 0; i < sWaveCount; ++i) {
         const WaveComponent& w = sWaves[i];
-        float k = WorldMath::TWO_PI / w.mWavelength;
+        float k = TWO_PI_F / w.mWavelength;
         sum += w.mAmplitude * std::sin((worldX - w.mSpeed * mTime) * k);
     }
     return mRoughness * sum;
@@ -39,7 +39,7 @@ float Water::surfaceSlope(float worldX) const {
     float sum = 0.0f;
     for (int i = 0; i < sWaveCount; ++i) {
         const WaveComponent& w = sWaves[i];
-        float k = WorldMath::TWO_PI / w.mWavelength;
+        float k = TWO_PI_F / w.mWavelength;
         sum += w.mAmplitude * k * std::cos((worldX - w.mSpeed * mTime) * k);
     }
     return mRoughness * sum;

@@ -1,6 +1,6 @@
 #include "CRandom.hpp"
-#include "Draw.hpp"
 #include "Islands.hpp"
+#include "MathUtil.hpp"
 #include "World.hpp"
 #include "WorldMath.hpp"
 #include "WorldRng.hpp"
@@ -14,7 +14,6 @@
 // something is placed must stay, or every later object moves.
 
 using WorldMath::SmoothStep;
-using WorldMath::TWO_PI;
 using WorldMath::ZoneWeight;
 
 namespace {
@@ -62,7 +61,7 @@ void World::generateSeagrass() {
             p.mType = SeaPlant::SEAGRASS;
             p.mX = x;
             p.mHeight = 25.0f + Frand() * (z == ZONE_SHALLOWS ? 45.0f : 60.0f);
-            p.mPhase = Frand() * TWO_PI;
+            p.mPhase = Frand() * TWO_PI_F;
             p.mColorVariant = GameRand() % 3;
             p.mLift = 0.0f;
             p.mSeed = static_cast<unsigned>(GameRand());
@@ -128,7 +127,7 @@ void World::generateAlgae() {
             p.mType = rng.f() < 0.6f ? SeaPlant::RED_ALGAE : SeaPlant::SEA_LETTUCE;
             p.mX = x;
             p.mHeight = p.mType == SeaPlant::RED_ALGAE ? rng.range(8.0f, 18.0f) : rng.range(5.0f, 10.0f);
-            p.mPhase = rng.range(0.0f, TWO_PI);
+            p.mPhase = rng.range(0.0f, TWO_PI_F);
             p.mColorVariant = static_cast<int>(rng.i(3));
             p.mLift = lift;
             p.mSeed = rng.next();
@@ -251,7 +250,7 @@ void World::generateKelp() {
             k.mX = x;
             float h = k.mType == SeaKelp::LAMINARIA ? rng.range(55.0f, 120.0f) : rng.range(60.0f, 140.0f);
             k.mHeight = h * (0.7f + 0.3f * forest);
-            k.mPhase = rng.range(0.0f, TWO_PI);
+            k.mPhase = rng.range(0.0f, TWO_PI_F);
             k.mSeed = rng.next();
             mKelp.push_back(k);
         }

@@ -1,4 +1,5 @@
 #include "Islands.hpp"
+#include "MathUtil.hpp"
 #include "World.hpp"
 #include "WorldMath.hpp"
 #include "WorldRng.hpp"
@@ -10,7 +11,6 @@
 // a fixed order, including the ones whose result is not used.
 
 using WorldMath::SmoothStep;
-using WorldMath::TWO_PI;
 using WorldMath::ZoneWeight;
 
 namespace {
@@ -194,7 +194,7 @@ void World::generateCorals() {
             SeaCoral coral;
             coral.mX = x;
             coral.mLift = rockTopAt(x);
-            coral.mPhase = rng.range(0.0f, TWO_PI);
+            coral.mPhase = rng.range(0.0f, TWO_PI_F);
             float r = rng.f();
             if (open > 0.5f) {
                 coral.mType = r < 0.75f ? SeaCoral::SEA_PEN : SeaCoral::SPONGE;
@@ -247,7 +247,7 @@ void World::generateCritters() {
             SeaCritter c;
             c.mX = x;
             c.mLift = lift;
-            c.mPhase = rng.range(0.0f, TWO_PI);
+            c.mPhase = rng.range(0.0f, TWO_PI_F);
             c.mSeed = rng.next();
             bool place = false;
             if (lift > 3.0f) {
@@ -292,7 +292,7 @@ void World::generateCritters() {
         c.mType = SeaCritter::SEA_STAR;
         c.mX = x + rng.range(-30.0f, 30.0f);
         c.mLift = rockTopAt(c.mX);
-        c.mPhase = rng.range(0.0f, TWO_PI);
+        c.mPhase = rng.range(0.0f, TWO_PI_F);
         c.mSeed = rng.next();
         c.mSize = rng.range(6.5f, 11.0f);
         c.mColor = static_cast<int>(rng.i(3));
@@ -308,7 +308,7 @@ void World::generateCritters() {
             c.mType = SeaCritter::CRAB;
             c.mX = x;
             c.mLift = 0.0f;
-            c.mPhase = rng.range(0.0f, TWO_PI);
+            c.mPhase = rng.range(0.0f, TWO_PI_F);
             c.mSeed = rng.next();
             c.mSize = rng.range(5.0f, 9.0f);
             c.mColor = static_cast<int>(rng.i(3));
@@ -336,7 +336,7 @@ void World::generateCritters() {
         c.mType = SeaCritter::OCTOPUS;
         c.mX = rock.mX;
         c.mLift = ownTop;
-        c.mPhase = rng.range(0.0f, TWO_PI);
+        c.mPhase = rng.range(0.0f, TWO_PI_F);
         c.mSeed = rng.next();
         c.mSize = rng.range(8.0f, 12.0f);
         c.mColor = static_cast<int>(rng.i(3));

@@ -3,9 +3,6 @@
 // Small shared helpers of the sea model.
 namespace WorldMath {
 
-constexpr float PI = 3.1415927f;
-constexpr float TWO_PI = 2.0f * PI;
-
 // Hermite smooth step: 0 below e0, 1 above e1.
 inline float SmoothStep(float e0, float e1, float x) {
     float t = (x - e0) / (e1 - e0);

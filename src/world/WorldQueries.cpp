@@ -1,6 +1,6 @@
-#include "Draw.hpp"
 #include "Islands.hpp"
 #include "Lang.hpp"
+#include "Noise.hpp"
 #include "World.hpp"
 #include "WorldMath.hpp"
 

@@ -1,4 +1,5 @@
 #include "Lighting.hpp"
+#include "Draw.hpp"
 #include "Lang.hpp"
 
 #include <gtest/gtest.h>
