@@ -1,5 +1,6 @@
 #include "Lighting.hpp"
 #include "Lang.hpp"
+#include "ModuleState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -144,5 +145,5 @@ TEST(DaylightTest, FloodlightModes) {
     SetLanguage(LANG_DE);
     EXPECT_STREQ(Daylight::FloodlightModeMessage(FLOODLIGHT_OFF), "Scheinwerfer: aus");
     EXPECT_STREQ(Daylight::FloodlightModeMessage(FLOODLIGHT_ON), "Scheinwerfer: an");
-    SetLanguage(LANG_EN);
+    ResetModuleState();
 }
