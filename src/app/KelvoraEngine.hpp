@@ -4,8 +4,10 @@
 
 #include "Boat.hpp"
 #include "Camera.hpp"
+#include "EngineHudText.hpp"
 #include "Equipment.hpp"
 #include "Fish.hpp"
+#include "FishHall.hpp"
 #include "FishingRod.hpp"
 #include "Lighting.hpp"
 #include "Text.hpp"
@@ -18,9 +20,6 @@
 #include <string>
 #include <vector>
 
-constexpr int HELP_ROW_COUNT = 33;
-constexpr int CATCH_LIST_LINES = 14;
-constexpr int HARBOUR_LINE_COUNT = 24;
 constexpr int DEPTH_LABEL_COUNT = 13;
 constexpr int DEV_TEXT_COUNT = 4;
 
@@ -62,6 +61,9 @@ class KelvoraEngine {
     void renderHelpPanel();
     void updateHud(int dtMs);
     void updateCatchHud();
+    void updateCatchList();
+    void updateDragText();
+    void updateHoverLabel();
     void renderCatchBoard();
     void renderCatchList();
     void renderDepthScale();
@@ -260,6 +262,9 @@ class KelvoraEngine {
     std::array<Text*, 2> mHudCatchShadow{};
     std::array<Text*, CATCH_LIST_LINES> mCatchList{};
     bool mCatchListOpen = false;
+    int mShownListCents = -1; // change keys of the catch list, the language among them
+    int mShownListCount = -1;
+    int mShownListLang = -1;
     Text* mHudBite = nullptr;
     Text* mHoverLabel = nullptr;
     std::string mHoverName;
