@@ -9,6 +9,7 @@
 #include "Fish.hpp"
 #include "FishHall.hpp"
 #include "FishingRod.hpp"
+#include "HeldInput.hpp"
 #include "Lighting.hpp"
 #include "Text.hpp"
 #include "TimeOfDay.hpp"
@@ -41,7 +42,8 @@ class KelvoraEngine {
     void init(int width, int height, const char* title);
     void runOneFrame();
     void close();
-    void update(int dtMs);
+    void update(int dtMs); // with the held keys read from the keyboard
+    void update(int dtMs, const HeldInput& held);
     void render();
     void renderFrame(); // everything of render() but the present
 
@@ -50,9 +52,19 @@ class KelvoraEngine {
     void skipSplash();
     void renderSplash();
 
-    // Input
+    // Input: events go through the key table to the named actions, which touch buttons call as well
     void handleEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_KeyboardEvent& key);
+    HeldInput heldInput() const;
+    void requestQuit();
+    void toggleDevMode();
+    void toggleCameraFollow();
+    void toggleCatchList();
+    void toggleChart();
+    void cycleZoom();
+    void switchLanguage();
+    void tapFootUp();
+    void tapFootDown();
 
     // HUD and panels
     void showMessage(const char* format, ...) SDL_PRINTF_VARARG_FUNC(2);
