@@ -56,11 +56,7 @@ void KelvoraEngine::onActionUp() {
 }
 
 float KelvoraEngine::holdWeightKg() const {
-    float kg = 0.0f;
-    for (const CatchRecord& record : mCatches) {
-        kg += record.mWeightKg;
-    }
-    return kg;
+    return FishHall::HoldWeightKg(mCatches);
 }
 
 void KelvoraEngine::loseLure(const char* what) {

@@ -64,6 +64,11 @@ void KelvoraEngine::updateHud(int dtMs) {
         mHudClock->setPosition(mHudTitle->mDest.w + 40, 13);
     }
 
+    // The texts the render passes draw are brought up to date here, so that drawing only reads.
+    updateDragText();
+    updateCatchList();
+    updateHoverLabel();
+
     mHudRefreshMs -= dtMs;
     if (mHudRefreshMs > 0 || !mHudStatus || !mHudLine) {
         return;

@@ -88,14 +88,22 @@ void KelvoraEngine::renderDrill() {
         Hud::DrawShadowed(mHudDrillLabel);
     }
     if (mHudBrake) {
-        if (Hud::DragTextStale(mShownBrakeKg, mShownLineKg, mRod.brakeKg(), mRod.lineStrengthKg())) {
-            mShownBrakeKg = mRod.brakeKg();
-            mShownLineKg = mRod.lineStrengthKg();
-            const std::string text = Hud::DragText(mShownBrakeKg, mShownLineKg);
-            mHudBrake->updateText("%s", text.c_str());
-        }
         mHudBrake->setPosition(static_cast<int>(x + barW) - mHudBrake->mDest.w, static_cast<int>(y) - 20);
         Hud::DrawShadowed(mHudBrake);
+    }
+}
+
+// The drag text is rebuilt only while the tension bar shows it, and only when it visibly changes.
+void KelvoraEngine::updateDragText() {
+    const bool hooked = mRod.mState == FishingRod::STATE_HOOKED;
+    if ((!hooked && !mRod.isSnagged()) || !mHudBrake) {
+        return;
+    }
+    if (Hud::DragTextStale(mShownBrakeKg, mShownLineKg, mRod.brakeKg(), mRod.lineStrengthKg())) {
+        mShownBrakeKg = mRod.brakeKg();
+        mShownLineKg = mRod.lineStrengthKg();
+        const std::string text = Hud::DragText(mShownBrakeKg, mShownLineKg);
+        mHudBrake->updateText("%s", text.c_str());
     }
 }
 

@@ -1,10 +1,10 @@
-// The label naming whatever is under the mouse pointer.
+// The label naming whatever is under the mouse pointer: looked up with the HUD update, drawn with the HUD.
 #include "EngineHudText.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Seabed.hpp"
 
-void KelvoraEngine::renderHoverLabel() {
+void KelvoraEngine::updateHoverLabel() {
     // Nothing to name through the fish-hall panel or the paused help panel.
     if (!mMouseInside || mHarbourOpen || mHelpOpen || hudTouchLayout() || !mHoverLabel) {
         return;
@@ -34,11 +34,18 @@ void KelvoraEngine::renderHoverLabel() {
             LOG_INFO("hover: %s", current.c_str());
         }
     }
+}
+
+void KelvoraEngine::renderHoverLabel() {
+    if (!mMouseInside || mHarbourOpen || mHelpOpen || hudTouchLayout() || !mHoverLabel) {
+        return;
+    }
     if (mHoverName.empty() || !Hud::HoverDelayPassed(SDL_GetTicks(), mHoverSinceMs)) {
         return;
     }
     const SDL_Rect& size = mHoverLabel->mDest;
-    const SDL_Point at = Hud::HoverLabelPos(mMouseX, mMouseY, size.w, size.h, W, H);
+    const SDL_Point at =
+        Hud::HoverLabelPos(mMouseX, mMouseY, size.w, size.h, GlobalScreenWidth, GlobalScreenHeight);
     const float bx = static_cast<float>(at.x) - 6.0f;
     const float by = static_cast<float>(at.y) - 3.0f;
     const float bw = static_cast<float>(size.w) + 12.0f;

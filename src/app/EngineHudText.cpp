@@ -1,7 +1,6 @@
 // HUD wording and layout rules.
 #include "EngineHudText.hpp"
 
-#include "CatchValue.hpp"
 #include "Draw.hpp"
 #include "Equipment.hpp"
 #include "HelpRows.hpp"
@@ -103,23 +102,7 @@ SDL_Rect CatchListRect(int lines, SDL_Point board, bool touchLayout) {
     return SDL_Rect{x, board.y - 6 - h, CATCH_LIST_W, h};
 }
 
-CatchTally TallyHold(const std::vector<CatchRecord>& hold) {
-    CatchTally tally;
-    for (const CatchRecord& record : hold) {
-        if (record.mSpecies < 0 || record.mSpecies >= CATCH_KIND_COUNT) {
-            continue;
-        }
-        const int cents = CatchValueCents(record);
-        tally.mCount[record.mSpecies] += 1;
-        tally.mKg[record.mSpecies] += record.mWeightKg;
-        tally.mCents[record.mSpecies] += cents;
-        tally.mTotalCount += 1;
-        tally.mTotalCents += cents;
-    }
-    return tally;
-}
-
-std::vector<std::string> CatchListLines(const CatchTally& tally, float holdKg) {
+std::vector<std::string> CatchListLines(const FishHall::HoldTally& tally, float holdKg) {
     std::vector<std::string> lines;
     if (tally.mTotalCount == 0) {
         lines.emplace_back(Tr("The hold is empty", "Der Laderaum ist leer"));
@@ -135,6 +118,17 @@ std::vector<std::string> CatchListLines(const CatchTally& tally, float holdKg) {
     }
     lines.push_back(Format(format, Tr("Total", "Gesamt"), tally.mTotalCount, static_cast<double>(holdKg),
                            tally.mTotalCents / 100.0));
+    return lines;
+}
+
+int CatchListLineCount(const FishHall::HoldTally& tally) {
+    if (tally.mTotalCount == 0) {
+        return 1;
+    }
+    int lines = 2; // heading and total
+    for (int count : tally.mCount) {
+        lines += count > 0 ? 1 : 0;
+    }
     return lines;
 }
 

@@ -2,13 +2,17 @@
 #pragma once
 
 #include "Fish.hpp"
-#include "KelvoraEngine.hpp"
+#include "FishHall.hpp"
+#include "HelpRows.hpp"
+#include "Text.hpp"
 #include "World.hpp"
 
 #include <SDL.h>
 #include <array>
 #include <string>
 #include <vector>
+
+constexpr int CATCH_LIST_LINES = 14;
 
 namespace Hud {
 
@@ -62,17 +66,10 @@ std::string CashLine(int cents);
 // 0 ... 1; a capacity below 1 kg counts as 1 kg.
 float HoldFillFraction(float holdKg, float capacityKg);
 
-struct CatchTally {
-    std::array<int, CATCH_KIND_COUNT> mCount{};
-    std::array<float, CATCH_KIND_COUNT> mKg{};
-    std::array<int, CATCH_KIND_COUNT> mCents{};
-    int mTotalCount = 0;
-    int mTotalCents = 0;
-};
-// Records of unknown kind are left out.
-CatchTally TallyHold(const std::vector<CatchRecord>& hold);
 // Heading, one line per kind present in kind order, total; just the heading for an empty hold.
-std::vector<std::string> CatchListLines(const CatchTally& tally, float holdKg);
+std::vector<std::string> CatchListLines(const FishHall::HoldTally& tally, float holdKg);
+// How many lines CatchListLines gives, without building them.
+int CatchListLineCount(const FishHall::HoldTally& tally);
 
 // Drag and line strength above the tension bar, and when it must be rendered again.
 std::string DragText(float brakeKg, float lineKg);

@@ -219,7 +219,15 @@ void KelvoraEngine::refreshTexts() {
     mHallSign->updateText("%s", Tr("FISH HALL", "FISCHHALLE"));
     mShownClockMinute = -1;
     mShownBrakeKg = -1.0f;
+    mShownListCents = -1;
+    mShownListCount = -1;
+    mShownListLang = -1;
     mHudRefreshMs = 0;
+    if (mHelpOpen) {
+        // The game is paused, so no HUD update comes before the next frame shows these.
+        updateDragText();
+        updateCatchList();
+    }
     updateCatchHud();
     if (mHarbourOpen) {
         updateHarbourPanel();

@@ -1,4 +1,5 @@
-// Events in their fixed order: quit, mouse, start screen, help panel, developer keys, the key table.
+// Events in their fixed order: quit, mouse, start screen, help panel, developer keys, the key table;
+// the actions the keys name; the keys held down.
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 
@@ -48,7 +49,7 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
             if (key == SDLK_F1 || key == SDLK_ESCAPE) {
                 setHelpOpen(false);
             } else if (key == SDLK_F2) {
-                setLanguage(CurrentLanguage() == LANG_DE ? LANG_EN : LANG_DE, true);
+                switchLanguage();
             } else if (key == SDLK_F11) {
                 toggleFullscreen();
             }
@@ -61,7 +62,7 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         SDL_Keymod mods = static_cast<SDL_Keymod>(event.key.keysym.mod | SDL_GetModState());
         if (event.key.keysym.sym == SDLK_d && (mods & KMOD_CTRL) && (mods & KMOD_SHIFT)) {
-            mDevMode = !mDevMode;
+            toggleDevMode();
             return;
         }
         if (mDevMode && !mHarbourOpen && handleDevKey(event.key.keysym.sym)) {
@@ -85,7 +86,7 @@ void KelvoraEngine::handleKeyDown(const SDL_KeyboardEvent& key) {
         if (mHarbourOpen) {
             setHarbourOpen(false);
         } else {
-            mQuit = true;
+            requestQuit();
         }
     }
     if (sym == SDLK_h) {
@@ -110,31 +111,25 @@ void KelvoraEngine::handleKeyDown(const SDL_KeyboardEvent& key) {
         onResetKey();
     }
     if (sym == SDLK_c) {
-        mCamFollowBait = !mCamFollowBait;
-        saveSettings();
+        toggleCameraFollow();
     }
     if (sym == SDLK_F1) {
         setHelpOpen(true);
     }
     if (sym == SDLK_i) {
-        mCatchListOpen = !mCatchListOpen;
+        toggleCatchList();
     }
     if (sym == SDLK_F11) {
         toggleFullscreen();
     }
     if (sym == SDLK_m) {
-        mShowMinimap = !mShowMinimap;
-        mHudRefreshMs = 0;
-        showMessage("%s", mShowMinimap ? Tr("Chart: on", "Seekarte: an") : Tr("Chart: off", "Seekarte: aus"));
-        saveSettings();
+        toggleChart();
     }
     if (sym == SDLK_l) {
         onLightToggle();
     }
     if (sym == SDLK_z) {
-        mZoomLevel = (mZoomLevel + 1) % 3;
-        showMessage("Zoom %s", ZoomLabel(mZoomLevel));
-        saveSettings();
+        cycleZoom();
     }
     if (sym == SDLK_f) {
         onFootToggle();
@@ -143,15 +138,69 @@ void KelvoraEngine::handleKeyDown(const SDL_KeyboardEvent& key) {
         startPortal();
     }
     if ((sym == SDLK_w || sym == SDLK_UP) && mOnFoot) {
-        mFootTapUp = true;
+        tapFootUp();
     }
     if ((sym == SDLK_s || sym == SDLK_DOWN) && mOnFoot) {
-        mFootTapDown = true;
+        tapFootDown();
     }
     if (sym == SDLK_F2) {
-        setLanguage(CurrentLanguage() == LANG_DE ? LANG_EN : LANG_DE, true);
+        switchLanguage();
     }
     if (sym == SDLK_SPACE) {
         onActionDown();
     }
+}
+
+// The named actions behind the keys; touch buttons call the same ones.
+
+void KelvoraEngine::requestQuit() {
+    mQuit = true; // the game is saved by run
+}
+
+void KelvoraEngine::toggleDevMode() {
+    mDevMode = !mDevMode;
+}
+
+void KelvoraEngine::toggleCameraFollow() {
+    mCamFollowBait = !mCamFollowBait;
+    saveSettings();
+}
+
+void KelvoraEngine::toggleCatchList() {
+    mCatchListOpen = !mCatchListOpen;
+}
+
+void KelvoraEngine::toggleChart() {
+    mShowMinimap = !mShowMinimap;
+    mHudRefreshMs = 0;
+    showMessage("%s", mShowMinimap ? Tr("Chart: on", "Seekarte: an") : Tr("Chart: off", "Seekarte: aus"));
+    saveSettings();
+}
+
+void KelvoraEngine::cycleZoom() {
+    mZoomLevel = (mZoomLevel + 1) % 3;
+    showMessage("Zoom %s", ZoomLabel(mZoomLevel));
+    saveSettings();
+}
+
+void KelvoraEngine::switchLanguage() {
+    setLanguage(CurrentLanguage() == LANG_DE ? LANG_EN : LANG_DE, true);
+}
+
+// A press of up or down on foot: stairs and doors take it on the next update.
+void KelvoraEngine::tapFootUp() {
+    mFootTapUp = true;
+}
+
+void KelvoraEngine::tapFootDown() {
+    mFootTapDown = true;
+}
+
+HeldInput KelvoraEngine::heldInput() const {
+    // The touch buttons held add to the keys here once they exist.
+    return HeldInputFromKeys(SDL_GetKeyboardState(nullptr));
+}
+
+void KelvoraEngine::update(int dtMs) {
+    update(dtMs, heldInput());
 }

@@ -37,7 +37,7 @@ void KelvoraEngine::runOneFrame() {
     }
 }
 
-void KelvoraEngine::update(int dtMs) {
+void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     const float dt = static_cast<float>(dtMs);
     if (mSplashActive) {
         mSplashMs += dt;
@@ -58,15 +58,12 @@ void KelvoraEngine::update(int dtMs) {
         // The world switch at 900 ms left comes with the second world.
     }
 
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    bool shift = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    bool shift = held.mShift;
     mFootRunning = mOnFoot && shift;
     bool devPan = mDevMode && shift && !mOnFoot;
     float throttle = 0.0f;
     if (!devPan) {
-        bool left = keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT];
-        bool right = keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT];
-        throttle = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+        throttle = (held.mRight ? 1.0f : 0.0f) - (held.mLeft ? 1.0f : 0.0f);
     }
     if (mHarbourOpen || mPortalMs > 0.0f) {
         throttle = 0.0f;
@@ -74,21 +71,19 @@ void KelvoraEngine::update(int dtMs) {
     // On foot walking takes the throttle here, once going ashore exists.
 
     bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot;
-    bool giveKey = keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN];
-    bool reelKey = keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP];
-    bool giveLine = !mHarbourOpen && !mOnFoot && !devPan && giveKey;
-    bool reel = !mHarbourOpen && !mOnFoot && !devPan && reelKey;
+    bool giveLine = !mHarbourOpen && !mOnFoot && !devPan && held.mDown;
+    bool reel = !mHarbourOpen && !mOnFoot && !devPan && held.mUp;
     if (mRod.isOut()) {
         throttle *= 0.4f; // the net out slows the boat as well, once it exists
     }
 
-    updateDaytime(dtMs, keys[SDL_SCANCODE_T] != 0);
+    updateDaytime(dtMs, held.mTimeLapse);
     mWater.update(dtMs);
     mBoat.update(dtMs, throttle, mWater, 45.0f, 19880.0f, allowTurn);
-    if (keys[SDL_SCANCODE_Q]) {
+    if (held.mDragLooser) {
         mRod.adjustBrake(-3.0f * dt / 1000.0f);
     }
-    if (keys[SDL_SCANCODE_E]) {
+    if (held.mDragTighter) {
         mRod.adjustBrake(3.0f * dt / 1000.0f);
     }
     mFishes.update(dtMs, mWorld, mWater, mBoat, mRod);

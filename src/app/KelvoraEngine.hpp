@@ -5,10 +5,13 @@
 #include "Boat.hpp"
 #include "Camera.hpp"
 #include "Draw.hpp"
+#include "EngineHudText.hpp"
 #include "Equipment.hpp"
 #include "Fish.hpp"
+#include "FishHall.hpp"
 #include "FrameView.hpp"
 #include "FishingRod.hpp"
+#include "HeldInput.hpp"
 #include "Lighting.hpp"
 #include "Text.hpp"
 #include "TimeOfDay.hpp"
@@ -20,9 +23,6 @@
 #include <string>
 #include <vector>
 
-constexpr int HELP_ROW_COUNT = 33;
-constexpr int CATCH_LIST_LINES = 14;
-constexpr int HARBOUR_LINE_COUNT = 24;
 constexpr int DEPTH_LABEL_COUNT = 13;
 constexpr int DEV_TEXT_COUNT = 4;
 constexpr float START_X_DEFAULT = 1000.0f; // world units: 100 m from the west end, by the harbour
@@ -45,7 +45,8 @@ class KelvoraEngine {
     void init(int width, int height, const char* title);
     void runOneFrame();
     void close();
-    void update(int dtMs);
+    void update(int dtMs); // with the held keys read from the keyboard
+    void update(int dtMs, const HeldInput& held);
     void render();
     void renderFrame(); // everything of render() but the present
 
@@ -54,9 +55,19 @@ class KelvoraEngine {
     void skipSplash();
     void renderSplash();
 
-    // Input
+    // Input: events go through the key table to the named actions, which touch buttons call as well
     void handleEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_KeyboardEvent& key);
+    HeldInput heldInput() const;
+    void requestQuit();
+    void toggleDevMode();
+    void toggleCameraFollow();
+    void toggleCatchList();
+    void toggleChart();
+    void cycleZoom();
+    void switchLanguage();
+    void tapFootUp();
+    void tapFootDown();
 
     // HUD and panels
     void showMessage(const char* format, ...) SDL_PRINTF_VARARG_FUNC(2);
@@ -65,6 +76,9 @@ class KelvoraEngine {
     void renderHelpPanel();
     void updateHud(int dtMs);
     void updateCatchHud();
+    void updateCatchList();
+    void updateDragText();
+    void updateHoverLabel();
     void renderCatchBoard();
     void renderCatchList();
     void renderDepthScale();
@@ -264,6 +278,9 @@ class KelvoraEngine {
     std::array<Text*, 2> mHudCatchShadow{};
     std::array<Text*, CATCH_LIST_LINES> mCatchList{};
     bool mCatchListOpen = false;
+    int mShownListCents = -1; // change keys of the catch list, the language among them
+    int mShownListCount = -1;
+    int mShownListLang = -1;
     Text* mHudBite = nullptr;
     Text* mHoverLabel = nullptr;
     std::string mHoverName;

@@ -11,5 +11,8 @@ Language CurrentLanguage() {
     return sLanguage;
 }
 const char* Tr(const char* en, const char* de) {
-    return sLanguage == LANG_DE ? de : en;
+    return Tr(sLanguage, en, de);
+}
+const char* Tr(Language lang, const char* en, const char* de) {
+    return lang == LANG_DE ? de : en;
 }

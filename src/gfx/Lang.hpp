@@ -9,3 +9,5 @@ Language CurrentLanguage();
 
 // Returns one of its two (static) arguments, never a copy.
 const char* Tr(const char* en, const char* de);
+// The same for a given language, for rules that must not depend on the current one.
+const char* Tr(Language lang, const char* en, const char* de);

@@ -3,6 +3,7 @@
 
 #include "Assets.hpp"
 #include "FrameView.hpp"
+#include "Lang.hpp"
 #include "Sprite.hpp"
 #include "Vec2.hpp"
 
@@ -166,8 +167,11 @@ const FishSpecies& GetFishSpecies(int id);
 const FishSprite& GetFishSprite(int id);
 // 1 for the Southern Ocean species, else 0.
 int SpeciesWorld(int id);
+// Names in the current language, or in the given one.
 const char* SpeciesName(int id);
+const char* SpeciesName(int id, Language lang);
 const char* SpeciesShortName(int id);
+const char* SpeciesShortName(int id, Language lang);
 // Euro per kg at the fish hall, for every catch kind.
 float CatchPricePerKg(int id);
 

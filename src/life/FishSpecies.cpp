@@ -96,23 +96,31 @@ int SpeciesWorld(int id) {
 }
 
 const char* SpeciesName(int id) {
+    return SpeciesName(id, CurrentLanguage());
+}
+
+const char* SpeciesName(int id, Language lang) {
     if (ValidSpecies(id)) {
-        return Tr(sNames[id].mEnglish, sSpecies[id].mName);
+        return Tr(lang, sNames[id].mEnglish, sSpecies[id].mName);
     }
     if (id == CATCH_CRAB) {
-        return Tr("Crab", "Krabbe");
+        return Tr(lang, "Crab", "Krabbe");
     }
     if (id == CATCH_OCTOPUS) {
-        return Tr("Octopus", "Krake");
+        return Tr(lang, "Octopus", "Krake");
     }
     return "?";
 }
 
 const char* SpeciesShortName(int id) {
+    return SpeciesShortName(id, CurrentLanguage());
+}
+
+const char* SpeciesShortName(int id, Language lang) {
     if (ValidSpecies(id) && sNames[id].mShortEnglish) {
-        return Tr(sNames[id].mShortEnglish, sNames[id].mShortGerman);
+        return Tr(lang, sNames[id].mShortEnglish, sNames[id].mShortGerman);
     }
-    return SpeciesName(id);
+    return SpeciesName(id, lang);
 }
 
 float CatchPricePerKg(int id) {

@@ -20,7 +20,11 @@ const EquipmentInfo& GetEquipmentInfo(int kind) {
 }
 
 const char* EquipmentName(int kind) {
-    return Tr(EQUIPMENT_NAMES_EN[kind], sEquipment[kind].mName);
+    return EquipmentName(kind, CurrentLanguage());
+}
+
+const char* EquipmentName(int kind, Language lang) {
+    return Tr(lang, EQUIPMENT_NAMES_EN[kind], sEquipment[kind].mName);
 }
 
 void Equipment::reset() {

@@ -1,6 +1,8 @@
 // What the fish hall sells: four upgrades of line, reel, hold and engine, level by level.
 #pragma once
 
+#include "Lang.hpp"
+
 enum EquipmentKind { EQUIP_LINE = 0, EQUIP_REEL = 1, EQUIP_HOLD = 2, EQUIP_ENGINE = 3, EQUIP_COUNT = 4 };
 
 struct EquipmentTier {
@@ -18,6 +20,7 @@ struct EquipmentInfo {
 
 const EquipmentInfo& GetEquipmentInfo(int kind);
 const char* EquipmentName(int kind);
+const char* EquipmentName(int kind, Language lang);
 
 class Equipment {
   public:

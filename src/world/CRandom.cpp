@@ -1,7 +1,7 @@
 #include "CRandom.hpp"
 
 namespace {
-unsigned sRandState = 1;
+unsigned sRandState = GAME_RAND_START_SEED;
 }
 
 void GameSrand(unsigned seed) {

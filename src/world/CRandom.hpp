@@ -5,6 +5,8 @@
 // seagrass layout depends on its exact sequence on every platform.
 
 constexpr int GAME_RAND_MAX = 32767;
+// The state a fresh process starts from.
+constexpr unsigned GAME_RAND_START_SEED = 1;
 
 // Sets the generator state to the seed itself.
 void GameSrand(unsigned seed);

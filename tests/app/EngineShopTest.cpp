@@ -1,7 +1,9 @@
 // The engine's catch handling and fish hall, driven headless through a real engine.
 #include "../support/HeadlessEngine.hpp"
+#include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
+#include "ModuleState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +12,12 @@
 class EngineShop : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        SetLanguage(LANG_EN);
+        ResetModuleState();
         e().mStartX = 800.0f;
         e().mStartMoneyCents = 0;
         e().resetGame();
     }
-    void TearDown() override { SetLanguage(LANG_EN); }
+    void TearDown() override { ResetModuleState(); }
 
     static KelvoraEngine& e() { return *sEngine; }
     static std::string message() { return e().mHudMessage->mText; }
@@ -65,24 +67,18 @@ TEST_F(EngineShop, LosingTheLastLureAndTheEmptyBox) {
     EXPECT_EQ(message(), "Struck too late – the fish is gone.");
 }
 
-TEST_F(EngineShop, DockingMessagesByPosition) {
-    struct Case {
-        float x;
-        float vx;
-        const char* expect;
-    };
-    const Case cases[] = {
-        {1041.0f, 0.0f, "The harbour is at the left end of the coast, by the pier."},
-        {599.0f, 0.0f, "Moor at the fish hall – a little further right."},
-        {800.0f, 20.0f, "To moor: stop the boat and reel in the line."},
-    };
-    for (const Case& c : cases) {
-        e().mBoat.mX = c.x;
-        e().mBoat.mVx = c.vx;
-        e().onHarbourToggle();
-        EXPECT_FALSE(e().mHarbourOpen);
-        EXPECT_EQ(message(), c.expect) << c.x;
-    }
+TEST_F(EngineShop, DockingReadsTheBoatAndTheWalker) {
+    // Which words go with which place is the hall's rule; here the engine must hand it its boat.
+    e().mBoat.mX = 800.0f;
+    e().mBoat.mVx = 20.0f;
+    e().onHarbourToggle();
+    EXPECT_FALSE(e().mHarbourOpen);
+    EXPECT_EQ(message(), "To moor: stop the boat and reel in the line.");
+    e().mBoat.mX = 1041.0f;
+    e().mBoat.mVx = 0.0f;
+    e().onHarbourToggle();
+    EXPECT_FALSE(e().mHarbourOpen);
+    EXPECT_EQ(message(), "The harbour is at the left end of the coast, by the pier.");
     e().mBoat.mX = 800.0f;
     e().mBoat.mVx = 0.0f;
     e().onHarbourToggle();
@@ -90,24 +86,34 @@ TEST_F(EngineShop, DockingMessagesByPosition) {
     e().onHarbourToggle();
     EXPECT_FALSE(e().mHarbourOpen);
 
-    // On foot the door decides: 13.9 units away opens, 14 does not.
+    // On foot the door decides.
     e().mOnFoot = true;
     e().mFootArea = 1;
     e().mFootLevel = 0;
-    e().mFootX = 790.0f + 14.0f;
+    e().mFootX = 900.0f;
     e().onHarbourToggle();
     EXPECT_FALSE(e().mHarbourOpen);
     EXPECT_EQ(message(), "Walk to the fish hall door.");
-    e().mFootX = 790.0f - 13.9f;
+    e().mFootX = 790.0f;
     e().onHarbourToggle();
     EXPECT_TRUE(e().mHarbourOpen);
     e().mOnFoot = false;
 }
 
 TEST_F(EngineShop, PanelSaleAndUpgrades) {
+    // The panel shows every line the hall's rules give for the engine's hold, purse and world.
+    e().mCatches = {{2, 60.0f, 2.0f}};
     e().setHarbourOpen(true);
+    FishHall::Purse purse;
+    purse.mMoneyCents = e().mMoneyCents;
+    purse.mLures = e().mLures;
+    purse.mEquipment = e().mEquipment;
+    const auto lines = FishHall::PanelLines(e().mCatches, purse, WORLD_HOME, false, LANG_EN);
+    for (int slot = 0; slot < HARBOUR_LINE_COUNT; ++slot) {
+        EXPECT_EQ(e().mHarbourLines[slot]->mText, lines[slot]) << slot;
+    }
     EXPECT_EQ(e().mHarbourLines[5]->mText, "1  Line           5 kg       7 kg       40.00");
-    EXPECT_NE(e().mHarbourLines[7]->mText.find("40 kg "), std::string::npos);
+    e().mCatches.clear();
 
     // Exactly the price in cash: bought, balance 0.00, and the gear follows.
     e().mMoneyCents = 4000;
@@ -130,10 +136,7 @@ TEST_F(EngineShop, PanelSaleAndUpgrades) {
     e().buyEquipment(EQUIP_LINE);
     EXPECT_EQ(message(), "Schnur: bereits voll ausgebaut.");
 
-    // Selling: German noun by count, English always "fish".
-    e().mCatches = {{2, 60.0f, 2.0f}};
-    e().sellCatch();
-    EXPECT_EQ(message().rfind("Verkauft: 1 Fisch für ", 0), 0u) << message();
+    // Selling, in the current language: the nouns by count are the hall's rule.
     e().mCatches = {{2, 60.0f, 2.0f}, {0, 25.0f, 0.2f}};
     e().sellCatch();
     EXPECT_EQ(message().rfind("Verkauft: 2 Fische für ", 0), 0u) << message();
@@ -141,9 +144,10 @@ TEST_F(EngineShop, PanelSaleAndUpgrades) {
     e().mCatches = {{2, 60.0f, 2.0f}};
     int before = e().mMoneyCents;
     e().sellCatch();
-    EXPECT_EQ(message().rfind("Sold: 1 fish for ", 0), 0u) << message();
-    EXPECT_GT(e().mMoneyCents, before);
+    EXPECT_EQ(message(), "Sold: 1 fish for 20.00 €");
+    EXPECT_EQ(e().mMoneyCents, before + 2000);
     EXPECT_TRUE(e().mCatches.empty());
+    EXPECT_EQ(e().mHarbourLines[HL_HINT]->mText, "Hold empty  ·  1–5: buy  ·  H: cast off");
     std::string last = message();
     e().sellCatch(); // empty hold: nothing, no message
     EXPECT_EQ(message(), last);
@@ -154,38 +158,23 @@ TEST_F(EngineShop, LureBoxLimit) {
     e().setHarbourOpen(true);
     e().mMoneyCents = 5000;
     e().mLures = 45;
+    e().mRod.setHasLure(false);
     e().buyLures();
     EXPECT_EQ(e().mLures, 50);
     EXPECT_EQ(e().mMoneyCents, 4000);
+    EXPECT_TRUE(e().mRod.mHasLure) << "a bought pack puts a lure on the rod";
+    EXPECT_NE(e().mHarbourLines[9]->mText.find("store full"), std::string::npos);
     e().mLures = 46;
     e().buyLures();
     EXPECT_EQ(e().mLures, 46);
+    EXPECT_EQ(e().mMoneyCents, 4000);
     EXPECT_EQ(message(), "You can't store more than 50 lures.");
-    e().updateHarbourPanel();
-    EXPECT_NE(e().mHarbourLines[9]->mText.find("store full"), std::string::npos);
-    e().mLures = 3;
-    e().mMoneyCents = 999;
-    e().buyLures();
-    EXPECT_EQ(message(), "Not enough money – 0.01 € short.");
     e().setHarbourOpen(false);
+    e().mLures = 3;
     e().mMoneyCents = 5000;
     e().buyLures(); // closed hall: ignored
     EXPECT_EQ(e().mLures, 3);
-}
-
-TEST_F(EngineShop, PanelListsAtMostNineSpecies) {
-    e().mCatches.clear();
-    for (int s = 0; s < 12; ++s) {
-        e().mCatches.push_back({s, 30.0f, 0.5f});
-    }
-    e().setHarbourOpen(true);
-    int filled = 0;
-    for (int k = 12; k < 24; ++k) {
-        filled += e().mHarbourLines[k]->mText != " " ? 1 : 0;
-    }
-    EXPECT_EQ(filled, 9);
-    EXPECT_NE(e().mHarbourLines[2]->mText.find("   12 "), std::string::npos) << e().mHarbourLines[2]->mText;
-    e().setHarbourOpen(false);
+    EXPECT_EQ(e().mMoneyCents, 5000);
 }
 
 TEST_F(EngineShop, HelpPanelPausesEverythingButTheCastRelease) {

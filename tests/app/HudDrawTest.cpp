@@ -4,6 +4,7 @@
 #include "EngineHudText.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
+#include "ModuleState.hpp"
 #include "Seabed.hpp"
 
 #include <SDL_image.h>
@@ -18,7 +19,7 @@ class HudDrawTest : public HeadlessEngineTest {
   protected:
     void SetUp() override {
         ASSERT_NE(GlobalGameRenderer, nullptr);
-        SetLanguage(LANG_EN);
+        ResetModuleState();
         KelvoraEngine& e = *sEngine;
         e.mCatches.clear();
         e.mMoneyCents = 0;
@@ -34,7 +35,7 @@ class HudDrawTest : public HeadlessEngineTest {
         if (mFrame) {
             SDL_FreeSurface(mFrame);
         }
-        SetLanguage(LANG_EN);
+        ResetModuleState();
     }
 
     void clear(Uint8 r, Uint8 g, Uint8 b) {
@@ -140,6 +141,7 @@ TEST_F(HudDrawTest, DrillShowsDragMarkerOrRedTriangle) {
     e.mRod.mLineStrengthKg = 5.0f;
     e.mRod.mBrakeKg = 3.0f;
     e.mRod.mTensionKg = 2.5f;
+    e.updateDragText();
     clear(0, 0, 0);
     e.renderDrill();
     grab("drill_hooked");
@@ -154,10 +156,11 @@ TEST_F(HudDrawTest, DrillShowsDragMarkerOrRedTriangle) {
     EXPECT_EQ(e.mHudBrake->mDest.x + e.mHudBrake->mDest.w, x + 340) << "drag text ends above the bar's end";
 
     e.mRod.mBrakeKg = 3.04f; // too small a change to re-render
-    e.renderDrill();
+    e.updateDragText();
     EXPECT_EQ(e.mHudBrake->mText, "Drag 3.0 kg · Line 5 kg");
 
     e.mRod.mBrakeKg = 6.0f;
+    e.updateDragText();
     clear(0, 0, 0);
     e.renderDrill();
     grab("drill_over");
@@ -176,6 +179,7 @@ TEST_F(HudDrawTest, CatchListPanelGrowsWithKindsAndFollowsLanguage) {
     KelvoraEngine& e = *sEngine;
     const int right = 1280 - 16;
     const int boardY = 720 - 16 - 62;
+    e.updateCatchList();
     e.renderCatchList();
     grab("list_empty");
     EXPECT_EQ(e.mCatchList[0]->mText, "The hold is empty");
@@ -185,6 +189,7 @@ TEST_F(HudDrawTest, CatchListPanelGrowsWithKindsAndFollowsLanguage) {
     EXPECT_EQ(at(right - 330, emptyTop + 10).b, 0) << "panel is 320 wide";
 
     e.mCatches = {{CATCH_CRAB, 12.0f, 0.5f}, {SPECIES_COD, 60.0f, 2.5f}};
+    e.updateCatchList();
     clear(0, 0, 0);
     e.renderCatchList();
     grab("list_two");
@@ -197,8 +202,19 @@ TEST_F(HudDrawTest, CatchListPanelGrowsWithKindsAndFollowsLanguage) {
     EXPECT_EQ(at(right - 10, top - 4).b, 0);
 
     SetLanguage(LANG_DE); // same hold, new language: rebuilt
-    e.renderCatchList();
+    e.updateCatchList();
     EXPECT_EQ(e.mCatchList[0]->mText, "Im Laderaum");
+}
+
+TEST_F(HudDrawTest, ASecondEngineBuildsItsOwnCatchList) {
+    sEngine->updateCatchList();
+    ASSERT_EQ(sEngine->mCatchList[0]->mText, "The hold is empty");
+    // The next engine in the same process keeps no change keys of the one before.
+    TearDownTestSuite();
+    SetUpTestSuite();
+    ASSERT_NE(GlobalGameRenderer, nullptr);
+    sEngine->updateCatchList();
+    EXPECT_EQ(sEngine->mCatchList[0]->mText, "The hold is empty");
 }
 
 TEST_F(HudDrawTest, RenderHudHidesTheListUnderTheHallAndBlinksTheBite) {
@@ -207,6 +223,7 @@ TEST_F(HudDrawTest, RenderHudHidesTheListUnderTheHallAndBlinksTheBite) {
     e.mCatchListOpen = true;
     e.mCatches = {{SPECIES_COD, 60.0f, 2.5f}};
     const int listTop = 720 - 16 - 62 - 6 - (16 + 20 * 3);
+    e.updateCatchList();
     e.renderHud();
     grab("hud_list");
     EXPECT_GT(at(1280 - 16 - 10, listTop + 10).b, 10);
@@ -309,14 +326,28 @@ TEST_F(HudDrawTest, HoverNamesLitThingsAfterTheSameNameOnly) {
 
     e.mMouseX = 200;
     e.mMouseY = 200;
-    e.renderHoverLabel();
+    e.updateHoverLabel();
     EXPECT_EQ(e.mHoverName, "Cod");
     const Uint32 since = e.mHoverSinceMs;
     SDL_Delay(5);
     e.mMouseX = 400; // the other cod: same name, the delay keeps running
-    e.renderHoverLabel();
+    e.updateHoverLabel();
     EXPECT_EQ(e.mHoverName, "Cod");
     EXPECT_EQ(e.mHoverSinceMs, since);
+
+    // Drawing only reads what the update found: nothing before 200 ms, then the label on its backdrop.
+    clear(0, 0, 0);
+    e.renderHoverLabel();
+    grab("hover_early");
+    if (!Hud::HoverDelayPassed(SDL_GetTicks(), since)) { // a stalled machine may be past the delay already
+        EXPECT_EQ(at(409, 216).b, 0) << "no label within the first 200 ms";
+    }
+    SDL_Delay(Hud::HOVER_DELAY_MS + 10);
+    clear(0, 0, 0);
+    e.renderHoverLabel();
+    grab("hover_label");
+    ExpectRgb(at(409, 216), 9, 18, 25, 1, "label backdrop beside the pointer");
+    EXPECT_EQ(e.mHoverName, "Cod");
 
     // The seabed in the dark has no name; by day it has one. Deep ground, beyond the night's faint glow.
     float groundX = 6000.0f;
@@ -328,12 +359,12 @@ TEST_F(HudDrawTest, HoverNamesLitThingsAfterTheSameNameOnly) {
     e.mMouseY = 300;
     e.mCamX = groundX - 600.0f;
     e.mCamY = e.mWorld.groundY(groundX) + 4.0f - 300.0f;
-    e.renderHoverLabel();
+    e.updateHoverLabel();
     EXPECT_EQ(e.mHoverName, "");
     e.mLight.setFullBright(true);
     const char* dayName = Seabed::NameAt(e.mWorld, groundX, e.mCamY + 300.0f, e.mWater.mTime);
     ASSERT_NE(dayName, nullptr);
-    e.renderHoverLabel();
+    e.updateHoverLabel();
     EXPECT_EQ(e.mHoverName, dayName);
 
     // Over the catch board the seabed is not asked.
@@ -341,7 +372,7 @@ TEST_F(HudDrawTest, HoverNamesLitThingsAfterTheSameNameOnly) {
     e.mMouseY = 720 - 40;
     e.mCamX = groundX - static_cast<float>(e.mMouseX);
     e.mCamY = e.mWorld.groundY(groundX) + 4.0f - static_cast<float>(e.mMouseY);
-    e.renderHoverLabel();
+    e.updateHoverLabel();
     EXPECT_EQ(e.mHoverName, "");
 
     e.mLight.setFullBright(false);

@@ -1,6 +1,8 @@
 #include "EngineHudText.hpp"
+#include "FishHall.hpp"
 #include "HelpRows.hpp"
 #include "Lang.hpp"
+#include "ModuleState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +10,8 @@ namespace {
 
 class HudTextTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetLanguage(LANG_EN); }
-    void TearDown() override { SetLanguage(LANG_EN); }
+    void SetUp() override { ResetModuleState(); }
+    void TearDown() override { ResetModuleState(); }
 };
 
 TEST_F(HudTextTest, StatusPlaceHarbourEndsAt1040) {
@@ -109,9 +111,10 @@ TEST_F(HudTextTest, HoldFillFraction) {
 }
 
 TEST_F(HudTextTest, CatchListEmptyHoldHasOneLine) {
-    const Hud::CatchTally tally = Hud::TallyHold({});
+    const FishHall::HoldTally tally = FishHall::TallyHold({});
     const std::vector<std::string> lines = Hud::CatchListLines(tally, 0.0f);
     ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(Hud::CatchListLineCount(tally), 1);
     EXPECT_EQ(lines[0], "The hold is empty");
     SetLanguage(LANG_DE);
     EXPECT_EQ(Hud::CatchListLines(tally, 0.0f)[0], "Der Laderaum ist leer");
@@ -124,16 +127,10 @@ TEST_F(HudTextTest, CatchListInKindOrderWithTotal) {
                                            {SPECIES_COD, 50.0f, 0.5f},
                                            {CATCH_KIND_COUNT, 1.0f, 9.0f},
                                            {-1, 1.0f, 9.0f}};
-    const Hud::CatchTally tally = Hud::TallyHold(hold);
-    EXPECT_EQ(tally.mTotalCount, 3);
-    EXPECT_EQ(tally.mCount[SPECIES_COD], 2);
-    // Cod 10 €/kg, crab 16 €/kg.
-    EXPECT_EQ(tally.mCents[SPECIES_COD], 2500);
-    EXPECT_EQ(tally.mCents[CATCH_CRAB], 800);
-    EXPECT_EQ(tally.mTotalCents, 3300);
-
+    const FishHall::HoldTally tally = FishHall::TallyHold(hold);
     const std::vector<std::string> lines = Hud::CatchListLines(tally, 3.0f);
     ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(Hud::CatchListLineCount(tally), 4);
     EXPECT_EQ(lines[0], "In the hold");
     EXPECT_EQ(lines[1], "Cod            2    2.5 kg   25.00 €");
     EXPECT_EQ(lines[2], "Crab           1    0.5 kg    8.00 €");
@@ -150,8 +147,10 @@ TEST_F(HudTextTest, CatchListHoldsEveryKind) {
     for (int kind = 0; kind < CATCH_KIND_COUNT; ++kind) {
         hold.push_back({kind, 30.0f, 1.0f});
     }
-    const std::vector<std::string> lines = Hud::CatchListLines(Hud::TallyHold(hold), 12.0f);
+    const FishHall::HoldTally tally = FishHall::TallyHold(hold);
+    const std::vector<std::string> lines = Hud::CatchListLines(tally, 12.0f);
     EXPECT_EQ(lines.size(), static_cast<size_t>(CATCH_LIST_LINES));
+    EXPECT_EQ(Hud::CatchListLineCount(tally), CATCH_LIST_LINES);
     EXPECT_EQ(lines[1].rfind("Herring", 0), 0u);
     EXPECT_EQ(lines[12].rfind("Octopus", 0), 0u);
 }

@@ -5,6 +5,7 @@
 #include "CRandom.hpp"
 #include "FishingRod.hpp"
 #include "Islands.hpp"
+#include "ModuleState.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -32,13 +33,13 @@ class RodFixture : public ::testing::Test {
     static constexpr float X = 15000.0f;
 
     void SetUp() override {
-        SetCurrentWorld(WORLD_HOME);
+        ResetModuleState();
         mWorld.mSeed = WORLD_SEED_HOME;
         mFlat.mRoughness = 0.0f;
         mRod.reset(mTip);
         GameSrand(42);
     }
-    void TearDown() override { SetCurrentWorld(WORLD_HOME); }
+    void TearDown() override { ResetModuleState(); }
 
     void step(int dtMs, bool giveLine = false, bool reel = false) {
         mRod.update(dtMs, mTip, giveLine, reel, mFlat, mWorld);

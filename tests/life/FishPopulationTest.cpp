@@ -2,6 +2,7 @@
 #include "Fish.hpp"
 #include "FishTestSupport.hpp"
 #include "FishingRod.hpp"
+#include "ModuleState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ bool SameFish(const Fish& a, const Fish& b) {
 
 class FishPopulationTest : public testing::Test {
   protected:
-    void TearDown() override { SetCurrentWorld(WORLD_HOME); }
+    void TearDown() override { ResetModuleState(); }
 
     // Three fish in a row at 20 m depth: a small herring of a school, a cod and a mackerel.
     void makeRow() {

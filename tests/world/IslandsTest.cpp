@@ -1,4 +1,5 @@
 #include "Islands.hpp"
+#include "ModuleState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@ namespace {
 
 class IslandsTest : public ::testing::Test {
   protected:
-    void TearDown() override { SetCurrentWorld(WORLD_HOME); }
+    void TearDown() override { ResetModuleState(); }
 };
 
 } // namespace

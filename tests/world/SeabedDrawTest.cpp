@@ -1,6 +1,7 @@
 #include "../support/SoftwareCanvas.hpp"
 #include "Islands.hpp"
 #include "Lighting.hpp"
+#include "ModuleState.hpp"
 #include "Seabed.hpp"
 #include "WaterColor.hpp"
 #include "World.hpp"
@@ -18,10 +19,8 @@ constexpr float X = 8000.0f;
 class SeabedDrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetCurrentWorld(WORLD_HOME);
-        SetWaterLight(1.0f);
+        ResetModuleState();
         mWorld.mSeed = WORLD_SEED_HOME;
-        Seabed::ResetGone();
         mView.mCamX = X - CANVAS_W / 2.0f;
         mView.mCamY = mWorld.groundY(X) - 120.0f;
         mView.mW = CANVAS_W;
@@ -30,7 +29,7 @@ class SeabedDrawTest : public ::testing::Test {
         mLight.begin(1.0f);
         mView.mLight = &mLight;
     }
-    void TearDown() override { Seabed::ResetGone(); }
+    void TearDown() override { ResetModuleState(); }
 
     unsigned long long detailTriangles(const World& world) {
         ResetSubmittedTriangles();

@@ -1,5 +1,6 @@
 #include "Islands.hpp"
 #include "Lang.hpp"
+#include "ModuleState.hpp"
 #include "Seabed.hpp"
 #include "World.hpp"
 
@@ -15,16 +16,11 @@ constexpr float X = 8000.0f;
 class SeabedNamesTest : public ::testing::Test {
   public:
     void SetUp() override {
-        SetCurrentWorld(WORLD_HOME);
-        SetLanguage(LANG_EN);
+        ResetModuleState();
         mWorld.mSeed = WORLD_SEED_HOME;
-        Seabed::ResetGone();
         mGround = mWorld.groundY(X);
     }
-    void TearDown() override {
-        Seabed::ResetGone();
-        SetLanguage(LANG_EN);
-    }
+    void TearDown() override { ResetModuleState(); }
 
     void addCritter(SeaCritter::Type type, float x, float size, float lift = 0.0f, float phase = 0.0f,
                     unsigned seed = 4u) {

@@ -1,6 +1,7 @@
 #include "Seabed.hpp"
 #include "Hash.hpp"
 #include "Islands.hpp"
+#include "ModuleState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,10 @@ constexpr float HALF_PI = 1.5707964f;
 class SeabedTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetCurrentWorld(WORLD_HOME);
+        ResetModuleState();
         mWorld.mSeed = WORLD_SEED_HOME;
-        Seabed::ResetGone();
     }
-    void TearDown() override { Seabed::ResetGone(); }
+    void TearDown() override { ResetModuleState(); }
     World mWorld;
 };
 

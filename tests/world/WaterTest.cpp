@@ -1,5 +1,6 @@
 #include "Water.hpp"
 #include "Islands.hpp"
+#include "ModuleState.hpp"
 #include "WaterColor.hpp"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,8 @@ void ExpectColor(SDL_Color c, int r, int g, int b, int a) {
 
 class WaterColorTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetCurrentWorld(WORLD_HOME);
-        SetWaterLight(1.0f);
-    }
-    void TearDown() override {
-        SetCurrentWorld(WORLD_HOME);
-        SetWaterLight(1.0f);
-    }
+    void SetUp() override { ResetModuleState(); }
+    void TearDown() override { ResetModuleState(); }
 };
 
 } // namespace

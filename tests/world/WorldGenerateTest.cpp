@@ -1,5 +1,6 @@
 #include "CRandom.hpp"
 #include "Islands.hpp"
+#include "ModuleState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ class WorldGenerateTest : public ::testing::Test {
         sHome = nullptr;
         sSouth = nullptr;
     }
-    void TearDown() override { SetCurrentWorld(WORLD_HOME); }
+    void TearDown() override { ResetModuleState(); }
 
     static World* sHome;
     static World* sSouth;

@@ -1,5 +1,6 @@
 #include "Islands.hpp"
 #include "Lang.hpp"
+#include "ModuleState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,10 @@ namespace {
 class WorldQueriesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        SetCurrentWorld(WORLD_HOME);
+        ResetModuleState();
         mWorld.mSeed = WORLD_SEED_HOME;
     }
-    void TearDown() override {
-        SetCurrentWorld(WORLD_HOME);
-        SetLanguage(LANG_EN);
-    }
+    void TearDown() override { ResetModuleState(); }
     World mWorld;
 };
 
@@ -198,7 +196,7 @@ TEST(SeaFormationTest, TopInterpolatesBetweenSamples) {
 }
 
 TEST(WorldEmpty, QueriesWorkWithoutGenerating) {
-    SetCurrentWorld(WORLD_HOME);
+    ResetModuleState();
     World w;
     EXPECT_EQ(w.mSeed, 1u);
     EXPECT_TRUE(w.mPlants.empty() && w.mRocks.empty() && w.mFormations.empty());

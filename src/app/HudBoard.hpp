@@ -1,0 +1,24 @@
+// Painters of the wooden catch board and the catch list standing on it, in screen pixels. They draw
+// what they are given and keep nothing between frames but their vertex storage.
+#pragma once
+
+#include "EngineHudText.hpp"
+#include "Text.hpp"
+
+#include <SDL.h>
+#include <array>
+
+namespace Hud {
+
+struct CatchBoardView {
+    SDL_Point mPos{};                // top-left of the board
+    std::array<Text*, 2> mLines{};   // hold line, cash line
+    std::array<Text*, 2> mShadows{}; // their dark copies, drawn 1 px below right
+    float mFill = 0.0f;              // hold fill, 0 ... 1
+};
+void PaintCatchBoard(const CatchBoardView& board);
+
+// The panel with its first `shown` lines.
+void PaintCatchList(const SDL_Rect& panel, const std::array<Text*, CATCH_LIST_LINES>& lines, int shown);
+
+} // namespace Hud
