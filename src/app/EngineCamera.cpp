@@ -15,7 +15,7 @@ CameraInputs KelvoraEngine::cameraInputs() const {
     in.mSouth = CurrentWorld() == WORLD_SOUTH;
     float focusX = mOnFoot ? mFootX : mBoat.mX;
     in.mIslandLift = IslandViewLift(focusX);
-    // The ice's view lift and the net join when the Southern Ocean and the net come.
+    // seam(ice): the view lift over ice; seam(net): the net mouth as a camera target.
     in.mFollowBait = mCamFollowBait;
     in.mRodOut = mRod.isOut();
     in.mLure = mRod.mPos;

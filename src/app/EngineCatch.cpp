@@ -135,5 +135,5 @@ void KelvoraEngine::handleRodEvents() {
 }
 
 void KelvoraEngine::netHauled() {
-    // The net boat's haul lands here once the trawl is built.
+    // seam(net): the haul's fish and critters land in the hold here.
 }

@@ -9,7 +9,7 @@ void KelvoraEngine::updateDaytime(int dtMs, bool fastForward) {
     float gameMinutes = GameMinutesFor(dtMs, speed);
     mFishes.addRecoveryTime(gameMinutes);
     Seabed::AddRecovery(gameMinutes);
-    // Bait balls count these minutes too once they live.
+    // seam(birds): bait balls count these game minutes too.
 
     mDaylight = mTime.daylight();
     mTwilight = mTime.twilight();

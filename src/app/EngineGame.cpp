@@ -25,7 +25,7 @@ void KelvoraEngine::resetGame() {
     Seabed::ResetGone();
     mRod.reset(mBoat.rodTipWorld());
     mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
-    // The net, sharks and bait balls are reset here as they are built.
+    // seam(net), seam(sharks), seam(birds): each module's Reset here; seam(world2): both stashes invalid.
 
     mCatches.clear();
     mMoneyCents = mStartMoneyCents;

@@ -14,7 +14,7 @@ namespace {
 
 Hud::GearState GearOf(const KelvoraEngine& e) {
     Hud::GearState gear;
-    // The net boat's trawl fills mNetOut, depth, bag and ground contact once the net exists.
+    // seam(net): the trawl fills mNetOut, depth, bag and ground contact.
     gear.mRodOut = e.mRod.isOut();
     gear.mFishHooked = e.mRod.mState == FishingRod::STATE_HOOKED;
     gear.mLureDepthM = e.mRod.baitDepthM(e.mWater);
@@ -48,11 +48,11 @@ void KelvoraEngine::setHelpOpen(bool open) {
         return;
     }
     mHelpOpen = open;
-    // Pausing and resuming every mixer channel comes with the sound.
+    // seam(sound): pause or resume every mixer channel.
 }
 
 bool KelvoraEngine::hudTouchLayout() const {
-    // Touch controls answer here once they exist.
+    // seam(touch): the touch buttons answer here.
     return false;
 }
 
@@ -108,14 +108,14 @@ void KelvoraEngine::renderHud() {
     if (mHudClock) {
         Hud::DrawShadowed(mHudClock);
     }
-    // The developer panel goes here.
+    // seam(dev): the developer panel.
 
     renderCatchBoard();
     if (mCatchListOpen && !mHarbourOpen) {
         renderCatchList();
     }
 
-    // The sea chart goes here.
+    // seam(chart): the sea chart.
     if (mHudStatus) {
         Hud::DrawShadowed(mHudStatus);
     }
@@ -142,7 +142,7 @@ void KelvoraEngine::renderHud() {
             mHudMessage->setPosition(mHudMessage->mDest.x, y);
         }
     } else if (!touch) {
-        // The on-foot prompt (on foot, or where one can go ashore) comes first here once walking exists.
+        // seam(ashore): the on-foot prompt (on foot, or where one can go ashore) comes first.
         Text* prompt = canEnterPortal() ? mHudPortal : nullptr;
         if (prompt) {
             const float surfaceY = zoomY(-mCamY);
@@ -151,7 +151,7 @@ void KelvoraEngine::renderHud() {
             Hud::DrawShadowed(prompt);
         }
     }
-    // Touch buttons go here.
+    // seam(touch): the touch buttons.
 
     if (mHelpOpen) {
         renderHelpPanel();

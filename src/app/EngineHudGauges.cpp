@@ -33,7 +33,7 @@ void KelvoraEngine::renderDepthScale() {
         }
         sBatch.rect(14.0f, y - 0.5f, metres % 10 == 0 ? 10.0f : 5.0f, 1.0f, line);
     }
-    // The net mouth's marker joins the lure's once the net exists.
+    // seam(net): the net mouth's marker beside the lure's.
     if (mRod.isInWater()) {
         const float y = zoomY(mRod.mPos.y - mCamY);
         if (y > top && y < bottom) {

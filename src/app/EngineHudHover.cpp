@@ -18,8 +18,8 @@ void KelvoraEngine::updateHoverLabel() {
     if (species >= 0) {
         name = SpeciesName(species);
     }
-    // Deep-sea creatures, sharks and rays, jellyfish and bait balls are asked here, in that order,
-    // and in the Southern Ocean then the polar animals and the ice.
+    // seam(deepsea), seam(sharks), seam(jellyfish), seam(birds): each module's NameAt, in that order;
+    // south: seam(polar), seam(ice).
     if (!name && !Hud::HoverOverPanels(mMouseX, mMouseY, W, H, mShowMinimap) &&
         mLight.visibilityAt(p) >= Hud::HOVER_MIN_VISIBILITY) {
         name = Seabed::NameAt(mWorld, p.x, p.y, mWater.mTime);

@@ -82,7 +82,8 @@ void KelvoraEngine::init(int width, int height, const char* title) {
 
     mBoat.loadSprites();
     mFishes.loadSprites();
-    // Further sprite sheets, sounds and touch controls load here as their systems are built.
+    // seam(sharks), seam(birds), seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
+    // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
         SetLanguage(mStartLanguage);
@@ -249,7 +250,7 @@ void KelvoraEngine::close() {
         SDL_DestroyTexture(mSplashTex);
         mSplashTex = nullptr;
     }
-    // Touch labels and sound are released here as their systems are built.
+    // seam(touch): touch labels released; seam(sound): close; seam(walkers): figure sprites unloaded.
     mBoat.unloadSprites();
     mFishes.unloadSprites();
     if (GlobalGameRenderer) {

@@ -70,7 +70,7 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         }
     }
 
-    // Developer mode's wheel and chart clicks come with the developer tools.
+    // seam(dev): developer mode's wheel and chart clicks.
 
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         handleKeyDown(event.key);
@@ -197,7 +197,7 @@ void KelvoraEngine::tapFootDown() {
 }
 
 HeldInput KelvoraEngine::heldInput() const {
-    // The touch buttons held add to the keys here once they exist.
+    // seam(touch): the touch buttons held add to the keys.
     return HeldInputFromKeys(SDL_GetKeyboardState(nullptr));
 }
 

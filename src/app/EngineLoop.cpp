@@ -55,7 +55,7 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     }
     if (mPortalMs > 0.0f) {
         mPortalMs = std::max(0.0f, mPortalMs - dt);
-        // The world switch at 900 ms left comes with the second world.
+        // seam(world2): at 900 ms left the passage switches to the other world (enterWorld).
     }
 
     bool shift = held.mShift;
@@ -68,18 +68,20 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     if (mHarbourOpen || mPortalMs > 0.0f) {
         throttle = 0.0f;
     }
-    // On foot walking takes the throttle here, once going ashore exists.
+    // seam(ashore): on foot, walking takes the throttle (updateOnFoot, footsteps); the boat gets none.
 
     bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot;
     bool giveLine = !mHarbourOpen && !mOnFoot && !devPan && held.mDown;
     bool reel = !mHarbourOpen && !mOnFoot && !devPan && held.mUp;
     if (mRod.isOut()) {
-        throttle *= 0.4f; // the net out slows the boat as well, once it exists
+        throttle *= 0.4f;
     }
+    // seam(net): the net out slows the boat as well.
 
     updateDaytime(dtMs, held.mTimeLapse);
     mWater.update(dtMs);
     mBoat.update(dtMs, throttle, mWater, 45.0f, 19880.0f, allowTurn);
+    mBoat.setCaptainAboard(!mOnFoot);
     if (held.mDragLooser) {
         mRod.adjustBrake(-3.0f * dt / 1000.0f);
     }
@@ -90,11 +92,14 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
 
     bool netBoat = mBoat.variant() == BOAT_NET;
     mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld);
-    // The net boat's trawl runs here, and the splash and reel sounds follow the rod here, once built.
+    // seam(net): the net boat's trawl (NetGear::update, its splash, the full message, netHauled).
+    // seam(sound): a splash when the lure lands; the line rate for the reel sound.
     mFishes.afterRodUpdate(mRod);
-    // Sharks, rays and birds update here once they live.
+    // seam(sharks): SeaLife::Update with the fish, the rod and the net mouth.
+    // seam(birds): Forage::Sounds at the screen centre, each event to playBird.
     handleRodEvents();
     mBoat.setRodBend(mRod.mTension, mRod.pullDir());
+    // seam(sound): EngineSound::update with the engine load, speed, turn and line rate.
     updateLights();
 
     if (mMessageMs > 0.0f) {
@@ -127,22 +132,30 @@ void KelvoraEngine::renderFrame() {
 
     const FrameView view = frameView();
     renderSky(view);
+    // seam(scenery): distant land and the islands; south: seam(ice) bergs, seam(polar) animals on them;
+    // home: the harbour backdrop, whose lamp height goes to mLampY.
     renderWater(view);
+    // seam(ice): the underwater parts of the bergs.
     renderLightRays(view);
     renderBoatLight(view);
     renderSeabed(view);
+    // seam(birds): bait balls under water.
     mFishes.draw(view);
-    // Other life, coast, birds, the parked boat and the net are drawn here as they are built.
+    // seam(sharks), seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
+    // seam(scenery): home: the coast; seam(birds): the harbour gulls.
+    // seam(ice): south: floes and the animals on them; seam(scenery): home: island and ruin jetties.
+    // seam(birds): seabirds; seam(polar): south: birds in the air.
     if (mParkedWorld == CurrentWorld()) {
         int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
         float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
         mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing),
                          mWater.surfaceY(mParkedX), tilt, view);
     }
-    mBoat.setCaptainAboard(!mOnFoot);
+    // seam(net): the net, behind the net boat.
     mBoat.drawSmoke(view);
     mBoat.drawWake(view);
     mBoat.draw(view);
+    // seam(walkers): the player ashore, unless inside a building.
     if (mBoat.variant() == BOAT_CUTTER) {
         mRod.draw(view);
     }

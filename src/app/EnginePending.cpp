@@ -10,22 +10,33 @@ void KelvoraEngine::toggleFullscreen() {
     }
     bool full = (SDL_GetWindowFlags(GlobalGameWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(GlobalGameWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // The choice is stored in the settings file once settings are saved.
+    // seam(settings): the choice is stored in the settings file.
 }
 
-void KelvoraEngine::onResetKey() {}   // R twice: new game
-void KelvoraEngine::onFootToggle() {} // go ashore or aboard
+// seam(save): R twice starts a new game.
+void KelvoraEngine::onResetKey() {}
+// seam(ashore): go ashore or aboard.
+void KelvoraEngine::onFootToggle() {}
+// seam(world2): at the rock arch.
 bool KelvoraEngine::canEnterPortal() const {
     return false;
-} // at the rock arch
-void KelvoraEngine::startPortal() {}      // begins the passage to the other world
-void KelvoraEngine::updatePortalText() {} // portal prompt in the current language
+}
+// seam(world2): begins the passage to the other world.
+void KelvoraEngine::startPortal() {}
+// seam(world2): the portal prompt in the current language.
+void KelvoraEngine::updatePortalText() {}
+// seam(dev): developer shortcuts.
 bool KelvoraEngine::handleDevKey(SDL_Keycode) {
     return false;
-} // developer shortcuts
-void KelvoraEngine::updateTouchControls() {} // on-screen buttons
-void KelvoraEngine::updateTestTour(int) {}   // unattended tour through both worlds
-void KelvoraEngine::loadSettings() {}        // reads the settings file
-void KelvoraEngine::saveSettings() {}        // writes the settings file
-void KelvoraEngine::setupSaveGame() {}       // finds and loads the save file
-void KelvoraEngine::saveGame() {}            // writes the save file
+}
+// seam(touch): the on-screen buttons.
+void KelvoraEngine::updateTouchControls() {}
+// seam(tour): the unattended tour through both worlds.
+void KelvoraEngine::updateTestTour(int) {}
+// seam(settings): reads and writes the settings file.
+void KelvoraEngine::loadSettings() {}
+void KelvoraEngine::saveSettings() {}
+// seam(save): finds and loads the save file, and writes it; it gathers each module's GetState and
+// hands out SetState.
+void KelvoraEngine::setupSaveGame() {}
+void KelvoraEngine::saveGame() {}

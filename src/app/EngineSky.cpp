@@ -44,7 +44,7 @@ FrameView KelvoraEngine::frameView() const {
     view.mWorld = &mWorld;
     view.mWater = &mWater;
     view.mWorldIndex = CurrentWorld();
-    // The octopus's fright comes from the sea life once sharks and the octopus swim.
+    // seam(sharks): the octopus's fright comes from the sea life.
     return view;
 }
 

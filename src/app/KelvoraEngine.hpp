@@ -180,8 +180,8 @@ class KelvoraEngine {
     bool mQuit = false;
     Uint32 mLastFrameTicks = 0;
 
-    // --- Simulation modules (by value); engine sound, touch controls and the net join as they
-    // are built ---
+    // --- Simulation modules (by value) ---
+    // seam(sound), seam(touch), seam(net): EngineSound, TouchControls and NetGear join here.
     World mWorld;
     Water mWater;
     Boat mBoat;
