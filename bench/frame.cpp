@@ -108,13 +108,12 @@ int main() {
                 SDL_RenderPresent(GlobalGameRenderer);
                 double covered = SubmittedCoveragePx() / (1280.0 * 720.0);
                 SetCoverageCounting(false);
-                std::printf(
-                    "%-12s %-5s %4s | %5.2f / %5.2f | %5.2f / %5.2f |   %5.2f / %5.2f   |  %5.2f / %5.2f  | %llu | %.2f\n",
-                    place.mName, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x",
-                    Percentile(upd, 0.5), Percentile(upd, 0.95), Percentile(build, 0.5),
-                    Percentile(build, 0.95), Percentile(present, 0.5), Percentile(present, 0.95),
-                    Percentile(full, 0.5), Percentile(full, 0.95), tris[tris.size() / 2],
-                    covered);
+                std::printf("%-12s %-5s %4s | %5.2f / %5.2f | %5.2f / %5.2f |   %5.2f / %5.2f   |  %5.2f / "
+                            "%5.2f  | %llu | %.2f\n",
+                            place.mName, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x",
+                            Percentile(upd, 0.5), Percentile(upd, 0.95), Percentile(build, 0.5),
+                            Percentile(build, 0.95), Percentile(present, 0.5), Percentile(present, 0.95),
+                            Percentile(full, 0.5), Percentile(full, 0.95), tris[tris.size() / 2], covered);
             }
         }
     }

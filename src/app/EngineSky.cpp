@@ -1,7 +1,7 @@
 // The engine's sky, water and light passes: each hands the frame view to its painter.
+#include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Seabed.hpp"
-#include "Islands.hpp"
 #include "Sky.hpp"
 
 void KelvoraEngine::renderSky(const FrameView& view) {

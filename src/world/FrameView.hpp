@@ -15,8 +15,8 @@ struct FrameView {
     float mZoom = 1.0f; // view zoom about (mViewOX, mViewOY), applied after the camera
     float mViewOX = 0.0f;
     float mViewOY = 0.0f;
-    float mTime = 0.0f;  // water clock, seconds
-    float mHour = 12.0f; // clock hour, 0 ... 24
+    float mTime = 0.0f;               // water clock, seconds
+    float mHour = 12.0f;              // clock hour, 0 ... 24
     const Lighting* mLight = nullptr; // null: everything fully visible
     // Grading of scenery above the waterline (the engine's mLandLight, mDaylight, mTwilight).
     float mLandLight = 1.0f;

@@ -211,12 +211,14 @@ void DrawLightRays(const FrameView& view) {
 
     static GeometryBatch sShafts; // reused: flush() keeps its storage
     sShafts.reserve(24);
-    for (float wx = std::floor((view.mCamX - 200.0f) / 150.0f) * 150.0f; wx < view.mCamX + W + 200.0f; wx += 150.0f) {
+    for (float wx = std::floor((view.mCamX - 200.0f) / 150.0f) * 150.0f; wx < view.mCamX + W + 200.0f;
+         wx += 150.0f) {
         int id = static_cast<int>(wx / 150.0f);
         float fid = static_cast<float>(id);
         float rnd = 0.5f + 0.5f * ValueNoise1D(0.73f * fid, 31);
         float pulse = 0.5f + 0.5f * std::sin((0.35f + 0.3f * rnd) * t + 1.7f * fid);
-        int alpha = static_cast<int>((1.0f - 0.4f * view.mTwilight) * (22.0f * pulse * rnd + 10.0f) * view.mDaylight);
+        int alpha =
+            static_cast<int>((1.0f - 0.4f * view.mTwilight) * (22.0f * pulse * rnd + 10.0f) * view.mDaylight);
         if (alpha <= 0) {
             continue;
         }
@@ -225,7 +227,8 @@ void DrawLightRays(const FrameView& view) {
         float len = 260.0f + 160.0f * rnd;
         float wTop = 10.0f + 26.0f * rnd;
         float slant = -0.35f * len;
-        SDL_Color topColour = MixColor(Rgba(240, 240, 210, alpha), Rgba(255, 200, 140, alpha), view.mTwilight);
+        SDL_Color topColour =
+            MixColor(Rgba(240, 240, 210, alpha), Rgba(255, 200, 140, alpha), view.mTwilight);
         SDL_Color bottomColour = Rgba(120, 170, 160, 0);
         sShafts.quad({sx, top}, {sx + wTop, top}, {sx + slant + 4.0f * wTop, top + len},
                      {sx + slant, top + len}, topColour, topColour, bottomColour, bottomColour);
@@ -254,7 +257,8 @@ void DrawLightRays(const FrameView& view) {
             float vis = std::min(1.0f, 1.3f * VisibilityOrFull(view, {px, py}));
             int alpha = static_cast<int>(vis * (70.0f * std::exp(-depth / 30.0f) + 15.0f));
             if (alpha > 2) {
-                AddSquare(motes, px - view.mCamX, py - view.mCamY, 0.8f + 1.2f * r1, Rgba(200, 220, 210, alpha));
+                AddSquare(motes, px - view.mCamX, py - view.mCamY, 0.8f + 1.2f * r1,
+                          Rgba(200, 220, 210, alpha));
             }
         }
     }
@@ -297,7 +301,8 @@ void DrawSurfaceOverlay(const FrameView& view) {
         c.a = 0;
         return c;
     }();
-    SDL_Color shine = Daylight::LitLand(Rgba(196, 228, 224, 255), view.mLandLight, view.mDaylight, view.mTwilight);
+    SDL_Color shine =
+        Daylight::LitLand(Rgba(196, 228, 224, 255), view.mLandLight, view.mDaylight, view.mTwilight);
     shine.a = static_cast<Uint8>(static_cast<int>(90.0f + 80.0f * view.mDaylight));
     SDL_Color shineEnd = shine;
     shineEnd.a = 0;

@@ -1,6 +1,6 @@
+#include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
 #include "Boat.hpp"
-#include "../support/FrameViewAt.hpp"
 
 #include <gtest/gtest.h>
 

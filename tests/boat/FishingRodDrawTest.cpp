@@ -1,7 +1,7 @@
+#include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
 #include "FishingRod.hpp"
 #include "Water.hpp"
-#include "../support/FrameViewAt.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
 #include "Fish.hpp"
 #include "FishTestSupport.hpp"
 #include "Lighting.hpp"
-#include "../support/FrameViewAt.hpp"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
