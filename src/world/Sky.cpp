@@ -14,6 +14,9 @@
 
 namespace {
 
+// Width of the water's columns, which follow the waves.
+constexpr float WATER_STEP = 6.0f;
+
 SDL_Color SkyMix(SDL_Color night, SDL_Color twilight, SDL_Color day, float toTwilight, float toDay) {
     return MixColor(MixColor(night, twilight, toTwilight), day, toDay);
 }
@@ -24,6 +27,15 @@ SDL_Color Transparent(SDL_Color c) {
 
 float VisibilityOrFull(const FrameView& view, Vec2 p) {
     return view.mLight ? view.mLight->visibilityAt(p) : 1.0f;
+}
+
+// Screen y of the lowest point of the sea surface across the screen, sampled at the water's columns.
+float LowestSurfaceOnScreen(const FrameView& view, const Water& water) {
+    float lowest = -1e9f;
+    for (float x = 0.0f; x <= view.mW + WATER_STEP; x += WATER_STEP) {
+        lowest = std::max(lowest, water.surfaceY(view.mCamX + x) - view.mCamY);
+    }
+    return lowest;
 }
 
 void AddSquare(GeometryBatch& batch, float x, float y, float half, SDL_Color c) {
@@ -57,6 +69,12 @@ void DrawSky(const FrameView& view, const TimeOfDay& clock) {
     const float split = 0.55f * horizon;
     sBatch.quad({0, 0}, {W, 0}, {W, split}, {0, split}, top, top, middle, middle);
     sBatch.quad({0, split}, {W, split}, {W, horizon + 4}, {0, horizon + 4}, middle, middle, low, low);
+    // Wave troughs can dip further than that; the sky's lowest colour fills down to the deepest
+    // one on screen so no gap opens between sky and water.
+    const float trough = LowestSurfaceOnScreen(view, water);
+    if (trough + 1.0f > horizon + 4.0f) {
+        sBatch.rect(0.0f, horizon + 4.0f, W, trough + 1.0f - (horizon + 4.0f), low);
+    }
 
     const float night = 1.0f - 0.85f * toTwilight - 0.15f * toDay;
     if (night > 0.05f) {
@@ -142,11 +160,8 @@ void DrawWater(const FrameView& view) {
     // Columns follow the waves only as deep as the lowest wave trough on screen; below it every
     // band is the same across the screen and goes in one wide quad (far less work for a software
     // rasteriser than hundreds of thin columns).
-    constexpr float STEP = 6.0f;
-    float lowestTop = -1e9f;
-    for (float x = 0.0f; x <= W; x += STEP) {
-        lowestTop = std::max(lowestTop, water.surfaceY(view.mCamX + x) - view.mCamY);
-    }
+    constexpr float STEP = WATER_STEP;
+    const float lowestTop = LowestSurfaceOnScreen(view, water);
     int columnBands = keyCount - 1;
     for (int i = 1; i < keyCount; ++i) {
         if (10.0f * keyDepth[i] - view.mCamY > lowestTop) {
