@@ -2,6 +2,7 @@
 
 #include "MathUtil.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 int GlobalScreenWidth = 1280;
@@ -25,60 +26,31 @@ std::vector<int> sScratchIndices;
 
 // Area of a triangle clipped to the screen, in pixels: what the rasteriser has to fill.
 double ClippedTriangleArea(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
-    SDL_FPoint poly[9] = {a, b, c};
-    SDL_FPoint next[9];
-    int n = 3;
     const float W = static_cast<float>(GlobalScreenWidth);
     const float H = static_cast<float>(GlobalScreenHeight);
-    // Clip against x >= 0, x <= W, y >= 0, y <= H in turn.
-    for (int edge = 0; edge < 4 && n > 0; ++edge) {
-        auto inside = [&](SDL_FPoint p) {
-            switch (edge) {
-            case 0:
-                return p.x >= 0.0f;
-            case 1:
-                return p.x <= W;
-            case 2:
-                return p.y >= 0.0f;
-            default:
-                return p.y <= H;
-            }
-        };
-        auto cross = [&](SDL_FPoint p, SDL_FPoint q) {
-            float t = 0.0f;
-            switch (edge) {
-            case 0:
-                t = (0.0f - p.x) / (q.x - p.x);
-                break;
-            case 1:
-                t = (W - p.x) / (q.x - p.x);
-                break;
-            case 2:
-                t = (0.0f - p.y) / (q.y - p.y);
-                break;
-            default:
-                t = (H - p.y) / (q.y - p.y);
-                break;
-            }
-            return SDL_FPoint{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
-        };
+    // The screen's four sides as half-planes nx * x + ny * y + d >= 0.
+    const float sides[4][3] = {{1, 0, 0}, {-1, 0, W}, {0, 1, 0}, {0, -1, H}};
+    SDL_FPoint poly[8] = {a, b, c}; // a triangle clipped by four sides has at most seven corners
+    int n = 3;
+    for (const auto& side : sides) {
+        auto distance = [&](SDL_FPoint p) { return side[0] * p.x + side[1] * p.y + side[2]; };
+        SDL_FPoint next[8];
         int m = 0;
         for (int i = 0; i < n; ++i) {
             SDL_FPoint p = poly[i];
             SDL_FPoint q = poly[(i + 1) % n];
-            bool pin = inside(p);
-            bool qin = inside(q);
-            if (pin) {
+            float dp = distance(p);
+            float dq = distance(q);
+            if (dp >= 0.0f) {
                 next[m++] = p;
             }
-            if (pin != qin) {
-                next[m++] = cross(p, q);
+            if ((dp >= 0.0f) != (dq >= 0.0f)) {
+                float t = dp / (dp - dq);
+                next[m++] = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
             }
         }
         n = m;
-        for (int i = 0; i < n; ++i) {
-            poly[i] = next[i];
-        }
+        std::copy(next, next + n, poly);
     }
     double twice = 0.0;
     for (int i = 0; i < n; ++i) {

@@ -20,6 +20,7 @@ constexpr float FORMATION_STEP = 6.0f; // column width of formations and the gro
 constexpr float LIGHT_X = -0.5f;       // towards the light, upper left
 constexpr float LIGHT_Y = -0.866f;
 constexpr float CRAB_RANGE_PX = 70.0f; // a crab walks this far either side of home
+constexpr float RIPPLE_MAX_PX = 1.3f;  // sand ripples lift or lower the ground line at most this much
 
 // Gone list, indexed like World::mCritters: minutes until a taken critter returns.
 bool IsGone(int index);

@@ -70,7 +70,7 @@ SDL_Color SurfaceFromWeights(const float* w, float x) {
 }
 
 float RippleFromSand(float sand, float x) {
-    return sand * 1.3f * std::sin(0.26f * x + 2.0f * ValueNoise1D(0.01f * x, 65));
+    return sand * Seabed::RIPPLE_MAX_PX * std::sin(0.26f * x + 2.0f * ValueNoise1D(0.01f * x, 65));
 }
 
 SDL_Color LandLit(const SeabedView& view, SDL_Color c) {

@@ -160,7 +160,6 @@ void DrawWater(const FrameView& view) {
     // Columns follow the waves only as deep as the lowest wave trough on screen; below it every
     // band is the same across the screen and goes in one wide quad (far less work for a software
     // rasteriser than hundreds of thin columns).
-    constexpr float STEP = WATER_STEP;
     const float lowestTop = LowestSurfaceOnScreen(view, water);
     int columnBands = keyCount - 1;
     for (int i = 1; i < keyCount; ++i) {
@@ -171,18 +170,18 @@ void DrawWater(const FrameView& view) {
     }
 
     static GeometryBatch sBatch; // reused: flush() keeps its storage
-    sBatch.reserve(static_cast<size_t>(W / STEP + 2) * 2 + KEYS * 2);
-    for (float x = 0.0f; x < W; x += STEP) {
+    sBatch.reserve(static_cast<size_t>(W / WATER_STEP + 2) * 2 + KEYS * 2);
+    for (float x = 0.0f; x < W; x += WATER_STEP) {
         float leftTop = water.surfaceY(view.mCamX + x) - view.mCamY;
-        float rightTop = water.surfaceY(view.mCamX + x + STEP) - view.mCamY;
+        float rightTop = water.surfaceY(view.mCamX + x + WATER_STEP) - view.mCamY;
         SDL_Color prev = keyColour[0];
         for (int i = 1; i <= columnBands; ++i) {
             float line = 10.0f * keyDepth[i] - view.mCamY;
             if (line > leftTop || line > rightTop) {
                 float l = std::min(leftTop, line);
                 float r = std::min(rightTop, line);
-                sBatch.quad({x, l}, {x + STEP, r}, {x + STEP, line}, {x, line}, prev, prev, keyColour[i],
-                            keyColour[i]);
+                sBatch.quad({x, l}, {x + WATER_STEP, r}, {x + WATER_STEP, line}, {x, line}, prev, prev,
+                            keyColour[i], keyColour[i]);
                 leftTop = rightTop = line;
             }
             prev = keyColour[i];
@@ -196,8 +195,9 @@ void DrawWater(const FrameView& view) {
          wx <= view.mCamX + W + Seabed::FORMATION_STEP; wx += Seabed::FORMATION_STEP) {
         lowestGround = std::max(lowestGround, world.groundY(wx) - view.mCamY);
     }
-    const float waterBottom = lowestGround + 2.0f; // the ground line's ripple lies within 2 units
-    const float right = std::ceil(W / STEP) * STEP;
+    const float waterBottom =
+        lowestGround + Seabed::RIPPLE_MAX_PX + 1.0f; // a pixel to spare under the ripple
+    const float right = std::ceil(W / WATER_STEP) * WATER_STEP;
     for (int i = columnBands + 1; i < keyCount; ++i) {
         float top = 10.0f * keyDepth[i - 1] - view.mCamY;
         float line = 10.0f * keyDepth[i] - view.mCamY;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 TEST(Draw, MixColorClampsAndTruncates) {
     SDL_Color a = Rgba(10, 20, 30, 40);
@@ -105,4 +106,67 @@ TEST(Draw, ViewZoomAppliesToGeometry) {
     EXPECT_EQ(canvas.at(30, 30).r, 255);
     EXPECT_EQ(canvas.at(38, 38).r, 255);
     EXPECT_TRUE(canvas.isBlack(65, 65));
+}
+
+// Opaque runs go without blending, the rest blended, in their original order: the same picture as
+// a plain flush, whatever was on the canvas before.
+TEST(Draw, OpaqueRunsDrawTheSamePictureAsAPlainFlush) {
+    auto paint = [](GeometryBatch& batch) {
+        batch.rect(10, 10, 100, 60, Rgba(200, 40, 40, 255));  // opaque
+        batch.rect(40, 30, 100, 60, Rgba(40, 200, 40, 128));  // translucent over it
+        batch.rect(80, 50, 60, 60, Rgba(40, 40, 200, 255));   // opaque over both
+        batch.rect(20, 100, 60, 40, Rgba(250, 250, 250, 60)); // translucent over the background
+    };
+    SoftwareCanvas plain(200, 160);
+    plain.clear(30, 60, 90);
+    GeometryBatch a;
+    paint(a);
+    a.flush();
+    std::vector<SDL_Color> expected;
+    for (int y = 0; y < 160; y += 3) {
+        for (int x = 0; x < 200; x += 3) {
+            expected.push_back(plain.at(x, y));
+        }
+    }
+
+    SoftwareCanvas runs(200, 160);
+    runs.clear(30, 60, 90);
+    GeometryBatch b;
+    paint(b);
+    b.flushOpaqueRuns();
+    EXPECT_TRUE(b.mVerts.empty());
+    size_t k = 0;
+    for (int y = 0; y < 160; y += 3) {
+        for (int x = 0; x < 200; x += 3, ++k) {
+            SDL_Color c = runs.at(x, y);
+            ASSERT_TRUE(c.r == expected[k].r && c.g == expected[k].g && c.b == expected[k].b)
+                << "at " << x << ", " << y;
+        }
+    }
+    // The renderer's blend mode is left as it was.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(runs.mRenderer, &mode);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+}
+
+TEST(Draw, CoverageCountsOnlyPixelsOnScreen) {
+    SoftwareCanvas canvas(200, 200);
+    const int w = GlobalScreenWidth;
+    const int h = GlobalScreenHeight;
+    GlobalScreenWidth = 200;
+    GlobalScreenHeight = 200;
+    SetCoverageCounting(true);
+    ResetSubmittedTriangles();
+    GeometryBatch batch;
+    SDL_Color c = Rgba(255, 255, 255, 255);
+    batch.rect(-50, 20, 100, 10, c);                            // half off the left edge: 50 x 10
+    batch.rect(150, 150, 100, 100, c);                          // a quarter on screen: 50 x 50
+    batch.tri({-100, -100}, {-10, -100}, {-100, -10}, c, c, c); // wholly off screen
+    batch.flush();
+    EXPECT_NEAR(SubmittedCoveragePx(), 500.0 + 2500.0, 0.01);
+    SetCoverageCounting(false);
+    ResetSubmittedTriangles();
+    EXPECT_EQ(SubmittedCoveragePx(), 0.0);
+    GlobalScreenWidth = w;
+    GlobalScreenHeight = h;
 }

@@ -1,3 +1,4 @@
+#include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
 #include "Islands.hpp"
 #include "Lighting.hpp"
@@ -21,13 +22,9 @@ class SeabedDrawTest : public ::testing::Test {
     void SetUp() override {
         ResetModuleState();
         mWorld.mSeed = WORLD_SEED_HOME;
-        mView.mCamX = X - CANVAS_W / 2.0f;
-        mView.mCamY = mWorld.groundY(X) - 120.0f;
-        mView.mW = CANVAS_W;
-        mView.mH = CANVAS_H;
-        mView.mTime = 12.0f;
         mLight.begin(1.0f);
-        mView.mLight = &mLight;
+        mView = FrameViewAt(X - CANVAS_W / 2.0f, mWorld.groundY(X) - 120.0f, CANVAS_W, CANVAS_H, &mLight);
+        mView.mTime = 12.0f;
     }
     void TearDown() override { ResetModuleState(); }
 
