@@ -50,6 +50,17 @@ class Line {
     bool mAny = false;
 };
 
+// A value as the file prints it, so that a record's range checks decide the same way when the
+// written file is read again.
+float Printed(float v, int decimals) {
+    static const double SCALE[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    const double scaled = static_cast<double>(v) * SCALE[decimals];
+    if (std::fabs(scaled) > 1e15) {
+        return v; // far beyond a fraction's reach anyway
+    }
+    return static_cast<float>(std::nearbyint(scaled) / SCALE[decimals]);
+}
+
 void WriteSharks(std::string& out, const char* key, const std::vector<SharkSave>& sharks) {
     for (const SharkSave& s : sharks) {
         Line(out, key).f(s.mX, 1).f(s.mY, 1).sign(s.mFacing).f(s.mHungerS, 1);
@@ -58,7 +69,7 @@ void WriteSharks(std::string& out, const char* key, const std::vector<SharkSave>
 
 void WriteCritters(std::string& out, const char* key, const std::vector<GoneCritter>& critters) {
     for (const GoneCritter& c : critters) {
-        if (c.mMinutes > 0.0f) {
+        if (Printed(c.mMinutes, 1) > 0.0f) { // what prints as 0.0 is back already
             Line(out, key).i(c.mIndex).f(c.mMinutes, 1);
         }
     }
@@ -107,21 +118,30 @@ struct Records {
     std::vector<ForageSave>* mForage;
 };
 
+// Reads a decimal and rounds it to the decimals it is written with.
+bool ReadPrinted(TextScan& s, float& out, int decimals) {
+    if (!s.readFloat(out)) {
+        return false;
+    }
+    out = Printed(out, decimals);
+    return true;
+}
+
 bool In(float v, float lo, float hi) {
     return v >= lo && v <= hi;
 }
 
 bool ReadCritter(std::string_view value, GoneCritter& c) {
     TextScan s(value);
-    return s.readInt(c.mIndex) && s.literal(',') && s.readFloat(c.mMinutes) && c.mIndex >= 0 &&
+    return s.readInt(c.mIndex) && s.literal(',') && ReadPrinted(s, c.mMinutes, 1) && c.mIndex >= 0 &&
            c.mIndex <= 99999 && c.mMinutes > 0.0f && c.mMinutes < 100000.0f;
 }
 
 bool ReadShark(std::string_view value, SharkSave& r) {
     TextScan s(value);
     int facing = 0;
-    if (!(s.readFloat(r.mX) && s.literal(',') && s.readFloat(r.mY) && s.literal(',') && s.readInt(facing) &&
-          s.literal(',') && s.readFloat(r.mHungerS))) {
+    if (!(ReadPrinted(s, r.mX, 1) && s.literal(',') && ReadPrinted(s, r.mY, 1) && s.literal(',') &&
+          s.readInt(facing) && s.literal(',') && ReadPrinted(s, r.mHungerS, 1))) {
         return false;
     }
     r.mFacing = static_cast<float>(facing);
@@ -131,10 +151,10 @@ bool ReadShark(std::string_view value, SharkSave& r) {
 bool ReadForage(std::string_view value, ForageSave& r) {
     TextScan s(value);
     int active = 0;
-    if (!(s.readInt(active) && s.literal(',') && s.readFloat(r.mX) && s.literal(',') &&
-          s.readFloat(r.mDepthPx) && s.literal(',') && s.readFloat(r.mRadius) && s.literal(',') &&
-          s.readFloat(r.mAge) && s.literal(',') && s.readFloat(r.mLife) && s.literal(',') &&
-          s.readFloat(r.mWait) && s.literal(',') && s.readUnsigned(r.mSeed))) {
+    if (!(s.readInt(active) && s.literal(',') && ReadPrinted(s, r.mX, 1) && s.literal(',') &&
+          ReadPrinted(s, r.mDepthPx, 1) && s.literal(',') && ReadPrinted(s, r.mRadius, 1) && s.literal(',') &&
+          ReadPrinted(s, r.mAge, 2) && s.literal(',') && ReadPrinted(s, r.mLife, 2) && s.literal(',') &&
+          ReadPrinted(s, r.mWait, 2) && s.literal(',') && s.readUnsigned(r.mSeed))) {
         return false;
     }
     r.mActive = active != 0;
@@ -146,8 +166,8 @@ bool ReadForage(std::string_view value, ForageSave& r) {
 bool ReadSchool(std::string_view value, SchoolSave& r) {
     TextScan s(value);
     int dir = 0;
-    if (!(s.readFloat(r.mX) && s.literal(',') && s.readFloat(r.mY) && s.literal(',') && s.readInt(dir) &&
-          s.literal(',') && s.readFloat(r.mTargetDepthPx))) {
+    if (!(ReadPrinted(s, r.mX, 1) && s.literal(',') && ReadPrinted(s, r.mY, 1) && s.literal(',') &&
+          s.readInt(dir) && s.literal(',') && ReadPrinted(s, r.mTargetDepthPx, 1))) {
         return false;
     }
     r.mDir = static_cast<float>(dir);
@@ -159,10 +179,10 @@ bool ReadFish(std::string_view value, FishSave& r) {
     int facing = 0;
     int alive = 0;
     int slowed = 0;
-    if (!(s.readFloat(r.mX) && s.literal(',') && s.readFloat(r.mY) && s.literal(',') &&
-          s.readFloat(r.mLengthCm) && s.literal(',') && s.readFloat(r.mWeightKg) && s.literal(',') &&
-          s.readInt(facing) && s.literal(',') && s.readFloat(r.mRecoveryMin) && s.literal(',') &&
-          s.readInt(alive) && s.literal(',') && s.readInt(slowed))) {
+    if (!(ReadPrinted(s, r.mX, 1) && s.literal(',') && ReadPrinted(s, r.mY, 1) && s.literal(',') &&
+          ReadPrinted(s, r.mLengthCm, 1) && s.literal(',') && ReadPrinted(s, r.mWeightKg, 3) &&
+          s.literal(',') && s.readInt(facing) && s.literal(',') && ReadPrinted(s, r.mRecoveryMin, 1) &&
+          s.literal(',') && s.readInt(alive) && s.literal(',') && s.readInt(slowed))) {
         return false;
     }
     r.mFacing = static_cast<float>(facing);
@@ -174,8 +194,8 @@ bool ReadFish(std::string_view value, FishSave& r) {
 
 bool ReadCatch(std::string_view value, CatchRecord& r) {
     TextScan s(value);
-    return s.readInt(r.mSpecies) && s.literal(',') && s.readFloat(r.mLengthCm) && s.literal(',') &&
-           s.readFloat(r.mWeightKg) && r.mSpecies >= 0 && r.mSpecies <= 11 && r.mWeightKg > 0.0f &&
+    return s.readInt(r.mSpecies) && s.literal(',') && ReadPrinted(s, r.mLengthCm, 1) && s.literal(',') &&
+           ReadPrinted(s, r.mWeightKg, 3) && r.mSpecies >= 0 && r.mSpecies <= 11 && r.mWeightKg > 0.0f &&
            r.mWeightKg < 100.0f;
 }
 
@@ -240,7 +260,7 @@ void ReadKey(std::string_view key, std::string_view value, SaveState& st, const 
     } else if (key == "language") {
         st.mLanguage = value == "de" ? 1 : 0;
     } else if (key == "water_time") {
-        float t = TextScan::LenientFloat(value);
+        float t = Printed(TextScan::LenientFloat(value), 3);
         if (t >= 0.0f && t < 10000000.0f) {
             st.mWaterTime = t;
         }
@@ -319,7 +339,9 @@ std::string Serialise(const SaveState& st) {
     Line(out, "boat_x").f(st.mBoatX, 1);
     Line(out, "boat_facing").sign(st.mBoatFacing);
     Line(out, "brake_kg").f(st.mBrakeKg, 2);
-    Line(out, "lures").i(st.mLures);
+    if (st.mLures >= 0) { // the game always knows its lures; only a state read without them doesn't
+        Line(out, "lures").i(st.mLures);
+    }
     WriteCritters(out, "critter", st.mGoneCritters);
     Line(out, "parked_x").f(st.mParkedX, 1);
     Line(out, "parked_facing").sign(st.mParkedFacing);
@@ -394,8 +416,8 @@ bool Parse(std::string_view text, SaveState& out) {
             int index = -1;
             float minutes = 0.0f;
             open = nullptr;
-            if (s.readInt(index) && s.literal(',') && s.readFloat(minutes) && (index == 0 || index == 1) &&
-                minutes >= 0.0f) {
+            if (s.readInt(index) && s.literal(',') && ReadPrinted(s, minutes, 1) &&
+                (index == 0 || index == 1) && minutes >= 0.0f) {
                 open = &st.mStash[index];
                 *open = WorldStash{};
                 open->mValid = true;

@@ -128,7 +128,7 @@ TEST(SaveText, FirstLinesFollowTheFileLayout) {
     const std::string text = SaveGame::Serialise(s);
     EXPECT_EQ(text.rfind("# Kelvora - Spielstand\nversion=3\nmoney_cents=1234\nequip_0=0\nequip_1=0\n"
                          "equip_2=0\nequip_3=0\nday=1\nhour=7.5000\nboat_x=0.0\nboat_facing=1\n"
-                         "brake_kg=3.00\nlures=-1\nparked_x=-1.0\nparked_facing=1\nboat_kind=0\n"
+                         "brake_kg=3.00\nparked_x=-1.0\nparked_facing=1\nboat_kind=0\n"
                          "catch=10,12.0,0.500\nwater_time=-1.000\nworld=0\nparked_world=0\n",
                          0),
               0u)
