@@ -38,16 +38,17 @@ struct StagedScene {
     void (*mStage)(KelvoraEngine&);
 };
 
-// The net boat steaming east with its trawl dragging over the bottom, a fish and a crab in the bag.
+// The net boat towing east with the trawl on the bottom, a fish and a crab in the bag.
 void StageNetTrawl(KelvoraEngine& engine) {
     engine.mBoat.setVariant(BOAT_NET);
+    // Paid out under way until the mouth reaches the bottom; from then on lowering stops at the taut
+    // cable, so the net stays on the bottom.
     HeldInput held;
-    held.mRight = true;
     held.mDown = true;
-    for (int frame = 0; frame < 1500 && !engine.mNet.onGround(); ++frame) {
+    held.mRight = true;
+    for (int frame = 0; frame < 2000 && !engine.mNet.onGround(); ++frame) {
         engine.update(16, held);
     }
-    held.mDown = false;
     for (int frame = 0; frame < 120; ++frame) {
         engine.update(16, held);
     }
@@ -76,10 +77,20 @@ void StageNetTrawl(KelvoraEngine& engine) {
             break;
         }
     }
+    // The camera that follows the bag would leave the boat above the screen: frame both instead.
+    engine.mDevMode = true;
+    engine.mDevCamFree = true;
+    for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
+        engine.mDevCamX = 0.5f * (engine.mBoat.mX + engine.mNet.bagMiddle().x) - 640.0f;
+        engine.mDevCamY = -200.0f;
+        engine.update(16, held);
+    }
+    engine.mDevMode = false;
+    engine.mDevCamFree = false;
 }
 
 const StagedScene STAGED_SCENES[] = {
-    {"net_trawl_noon", 4600.0f, 12.0f, StageNetTrawl},
+    {"net_trawl_noon", 4300.0f, 12.0f, StageNetTrawl},
 };
 
 bool SaveFrame(const std::string& path) {
@@ -155,10 +166,7 @@ int main(int argc, char** argv) {
         engine.mStartHour = scene.mHour;
         engine.resetGame();
         engine.mZoomLevel = 0;
-        scene.mStage(engine);
-        for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
-            engine.update(16, HeldInput());
-        }
+        scene.mStage(engine); // runs its own frames up to the shot
         failures += Shoot(engine, outDir, scene.mName) ? 0 : 1;
     }
     return failures == 0 ? 0 : 1;
