@@ -25,7 +25,8 @@ void KelvoraEngine::resetGame() {
     Seabed::ResetGone();
     mRod.reset(mBoat.rodTipWorld());
     mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
-    // seam(net), seam(sharks), seam(birds): each module's Reset here; seam(world2): both stashes invalid.
+    mNet.reset();
+    // seam(sharks), seam(birds): each module's Reset here; seam(world2): both stashes invalid.
 
     mCatches.clear();
     mMoneyCents = mStartMoneyCents;

@@ -3,6 +3,7 @@
 #include "FrameTiming.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "Lang.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -70,13 +71,12 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     }
     // seam(ashore): on foot, walking takes the throttle (updateOnFoot, footsteps); the boat gets none.
 
-    bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot;
+    bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot && !netOut();
     bool giveLine = !mHarbourOpen && !mOnFoot && !devPan && held.mDown;
     bool reel = !mHarbourOpen && !mOnFoot && !devPan && held.mUp;
-    if (mRod.isOut()) {
+    if (mRod.isOut() || netOut()) {
         throttle *= 0.4f;
     }
-    // seam(net): the net out slows the boat as well.
 
     updateDaytime(dtMs, held.mTimeLapse);
     mWater.update(dtMs);
@@ -92,7 +92,20 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
 
     bool netBoat = mBoat.variant() == BOAT_NET;
     mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld);
-    // seam(net): the net boat's trawl (NetGear::update, its splash, the full message, netHauled).
+    if (netBoat) {
+        const bool wasFull = mNet.isFull();
+        // Once out, the net can be lowered while the boat turns; it cannot go out during a turn.
+        const bool lower = giveLine && (mNet.isOut() || !mBoat.isTurning());
+        const bool hauled =
+            mNet.update(dtMs, lower, reel, mBoat.gantryWorld(), mBoat.mVx, mWater, mWorld, mFishes);
+        // seam(sound): playSplash when mNet.enteredWater(); the winch's mNet.rateMps() is the line rate.
+        if (!wasFull && mNet.isFull()) {
+            showMessage("%s", Tr("The net is full – W: haul it in.", "Das Netz ist voll – W: einholen."));
+        }
+        if (hauled) {
+            netHauled();
+        }
+    }
     // seam(sound): a splash when the lure lands; the line rate for the reel sound.
     mFishes.afterRodUpdate(mRod);
     // seam(sharks): SeaLife::Update with the fish, the rod and the net mouth.
@@ -151,7 +164,9 @@ void KelvoraEngine::renderFrame() {
         mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing),
                          mWater.surfaceY(mParkedX), tilt, view);
     }
-    // seam(net): the net, behind the net boat.
+    if (mBoat.variant() == BOAT_NET) {
+        mNet.draw(view, mBoat.gantryWorld(), mFishes);
+    }
     mBoat.drawSmoke(view);
     mBoat.drawWake(view);
     mBoat.draw(view);
