@@ -1,6 +1,7 @@
 // A fresh game: world, clock, hold, money and camera back to their start.
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "SeaLife.hpp"
 #include "Seabed.hpp"
 
 #include <algorithm>
@@ -25,7 +26,8 @@ void KelvoraEngine::resetGame() {
     Seabed::ResetGone();
     mRod.reset(mBoat.rodTipWorld());
     mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
-    // seam(net), seam(sharks), seam(birds): each module's Reset here; seam(world2): both stashes invalid.
+    SeaLife::Reset();
+    // seam(net), seam(birds): each module's Reset here; seam(world2): both stashes invalid.
 
     mCatches.clear();
     mMoneyCents = mStartMoneyCents;

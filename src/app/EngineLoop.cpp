@@ -3,6 +3,7 @@
 #include "FrameTiming.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "SeaLife.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +96,8 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     // seam(net): the net boat's trawl (NetGear::update, its splash, the full message, netHauled).
     // seam(sound): a splash when the lure lands; the line rate for the reel sound.
     mFishes.afterRodUpdate(mRod);
-    // seam(sharks): SeaLife::Update with the fish, the rod and the net mouth.
+    // seam(net): the net mouth while the net is out.
+    SeaLife::Update(dtMs, mWorld, mFishes, mRod, nullptr, mWater.mTime);
     // seam(birds): Forage::Sounds at the screen centre, each event to playBird.
     handleRodEvents();
     mBoat.setRodBend(mRod.mTension, mRod.pullDir());
@@ -141,7 +143,8 @@ void KelvoraEngine::renderFrame() {
     renderSeabed(view);
     // seam(birds): bait balls under water.
     mFishes.draw(view);
-    // seam(sharks), seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
+    SeaLife::Draw(view);
+    // seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
     // seam(scenery): home: the coast; seam(birds): the harbour gulls.
     // seam(ice): south: floes and the animals on them; seam(scenery): home: island and ruin jetties.
     // seam(birds): seabirds; seam(polar): south: birds in the air.
