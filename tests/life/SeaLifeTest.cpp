@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -137,7 +138,10 @@ TEST_F(SeaLifeTest, SetStateTakesExactlyEightRecordsAndKeepsBadNumbersOut) {
         EXPECT_TRUE(std::isfinite(after[i].mX) && std::isfinite(after[i].mY) &&
                     std::isfinite(after[i].mHungerS))
             << i;
-        EXPECT_GE(after[i].mY, 30.0f) << i;
+        // 1200 m is over the beach island's shoal, where the ground leaves less than 4.5 m.
+        const float ground = mWorld.groundY(after[i].mX);
+        EXPECT_GE(after[i].mY, std::min(30.0f, ground - 15.0f)) << i;
+        EXPECT_LE(after[i].mY, ground - 15.0f) << i;
     }
 }
 
@@ -179,8 +183,11 @@ TEST_F(SeaLifeTest, ASharkEatsPreyAtItsMouthAndIgnoresFishTooBig) {
     };
     for (const Case& c : cases) {
         ResetModuleState();
-        PutShark(c.mShark, SX, SY, c.mFacing, 0.0f);
-        mPop.mFish = {MakeFish(SPECIES_COD, {SX + c.mFacing * c.mAheadPx, SY}, c.mLengthCm)};
+        // At home, where the prey is well inside the leash.
+        const float x = 10.0f * GetSharkDef(c.mShark).mHomeM;
+        const float y = SharkDepthY(mWorld, GetSharkDef(c.mShark), x);
+        PutShark(c.mShark, x, y, c.mFacing, 0.0f);
+        mPop.mFish = {MakeFish(SPECIES_COD, {x + c.mFacing * c.mAheadPx, y}, c.mLengthCm)};
         step(16);
         const Shark& s = GetShark(c.mShark);
         EXPECT_EQ(!mPop.mFish[0].mAlive, c.mEaten) << c.mShark << " " << c.mAheadPx << " " << c.mLengthCm;
@@ -266,7 +273,7 @@ TEST_F(SeaLifeTest, SharksStayBelowTheSurfaceAndOffTheGround) {
         float mX;
         float mY;
     };
-    for (Place p : {Place{SX, 2.0f}, Place{SX, deepGround + 80.0f}, Place{shallowX, 40.0f}}) {
+    for (Place p : {Place{SX, 2.0f}, Place{SX, deepGround + 80.0f}, Place{shallowX, 20.0f}}) {
         ResetModuleState();
         PutShark(0, p.mX, p.mY, 1.0f, 1000.0f);
         step(16);
@@ -277,7 +284,8 @@ TEST_F(SeaLifeTest, SharksStayBelowTheSurfaceAndOffTheGround) {
             EXPECT_GE(s.mY, 30.0f) << p.mX << " " << p.mY;
         }
     }
-    // Over the shallow ground the nose points up, never down.
+    // Over the shallow ground it is both too near the surface and too near the ground: the nose
+    // goes up, away from the ground.
     EXPECT_LT(GetShark(0).mPitch, 0.0f);
 }
 
