@@ -12,6 +12,7 @@
 #include "Seabed.hpp"
 #include "World.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -54,6 +55,9 @@ std::vector<OctopusState> sOctopus;
 std::vector<Animal> sRays;
 bool sRaysBuilt = false;
 unsigned sRaysSeed = 0;
+
+// A restored shark is kept on the coast, whatever the record says.
+constexpr float WORLD_WIDTH_PX = 20000.0f;
 
 constexpr float RAY_FIRST_M = 130.0f;
 constexpr float RAY_STEP_M = 45.0f;
@@ -353,7 +357,7 @@ void SetState(const std::vector<SharkSave>& in) {
         const Shark& before = sSharks[i];
         Shark s;
         // A damaged record keeps what the shark had; an unknown height places it afresh.
-        s.mX = Finite(rec.mX, before.mX);
+        s.mX = Clamp(Finite(rec.mX, before.mX), 0.0f, WORLD_WIDTH_PX);
         s.mY = Finite(rec.mY, -1.0f);
         s.mFacing = rec.mFacing < 0.0f ? -1.0f : 1.0f;
         s.mYaw = s.mFacing > 0.0f ? 0.0f : PI_F;

@@ -17,10 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -111,6 +109,7 @@ TEST_F(SeaLifeTest, SetStateTakesExactlyEightRecordsAndKeepsBadNumbersOut) {
     saves[1] = {13000.0f, 150.0f, -1.0f, 7.0f};
     saves[2] = {NaN, NaN, 0.0f, INF}; // damaged: keeps its x and hunger, is placed afresh
     saves[3] = {INF, 150.0f, NaN, NaN};
+    saves[4] = {1e30f, 150.0f, 1.0f, 10.0f}; // far off the coast: brought back to its end
     SetState(saves);
     EXPECT_EQ(GetShark(0).mX, 12000.0f);
     EXPECT_EQ(GetShark(0).mY, 180.0f);
@@ -127,6 +126,7 @@ TEST_F(SeaLifeTest, SetStateTakesExactlyEightRecordsAndKeepsBadNumbersOut) {
     EXPECT_EQ(GetShark(2).mFacing, 1.0f);
     EXPECT_EQ(GetShark(3).mX, before[3].mX);
     EXPECT_EQ(GetShark(3).mHunger, before[3].mHungerS);
+    EXPECT_EQ(GetShark(4).mX, 20000.0f);
 
     // Nothing of it turns into a NaN once the sharks swim.
     for (int n = 0; n < 100; ++n) {
