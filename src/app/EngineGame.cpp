@@ -1,6 +1,7 @@
 // A fresh game: world, clock, hold, money and camera back to their start.
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "SeaLife.hpp"
 #include "Seabed.hpp"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ void KelvoraEngine::resetGame() {
     mRod.reset(mBoat.rodTipWorld());
     mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
     mNet.reset();
-    // seam(sharks), seam(birds): each module's Reset here; seam(world2): both stashes invalid.
+    SeaLife::Reset();
+    // seam(birds): each module's Reset here; seam(world2): both stashes invalid.
 
     mCatches.clear();
     mMoneyCents = mStartMoneyCents;

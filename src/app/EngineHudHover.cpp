@@ -2,6 +2,7 @@
 #include "EngineHudText.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
+#include "SeaLife.hpp"
 #include "Seabed.hpp"
 
 void KelvoraEngine::updateHoverLabel() {
@@ -18,8 +19,11 @@ void KelvoraEngine::updateHoverLabel() {
     if (species >= 0) {
         name = SpeciesName(species);
     }
-    // seam(deepsea), seam(sharks), seam(jellyfish), seam(birds): each module's NameAt, in that order;
-    // south: seam(polar), seam(ice).
+    // seam(deepsea): its NameAt comes before the sea life's.
+    if (!name) {
+        name = SeaLife::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
+    }
+    // seam(jellyfish), seam(birds): each module's NameAt, in that order; south: seam(polar), seam(ice).
     if (!name && !Hud::HoverOverPanels(mMouseX, mMouseY, W, H, mShowMinimap) &&
         mLight.visibilityAt(p) >= Hud::HOVER_MIN_VISIBILITY) {
         name = Seabed::NameAt(mWorld, p.x, p.y, mWater.mTime);

@@ -7,6 +7,7 @@
 #include "Lang.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
+#include "SeaLife.hpp"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -82,7 +83,8 @@ void KelvoraEngine::init(int width, int height, const char* title) {
 
     mBoat.loadSprites();
     mFishes.loadSprites();
-    // seam(sharks), seam(birds), seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
+    SeaLife::LoadSprites();
+    // seam(birds), seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
     // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
@@ -253,6 +255,7 @@ void KelvoraEngine::close() {
     // seam(touch): touch labels released; seam(sound): close; seam(walkers): figure sprites unloaded.
     mBoat.unloadSprites();
     mFishes.unloadSprites();
+    SeaLife::UnloadSprites();
     if (GlobalGameRenderer) {
         SDL_DestroyRenderer(GlobalGameRenderer);
         GlobalGameRenderer = nullptr;

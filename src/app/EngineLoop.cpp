@@ -4,6 +4,7 @@
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
+#include "SeaLife.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,8 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     }
     // seam(sound): a splash when the lure lands; the line rate for the reel sound.
     mFishes.afterRodUpdate(mRod);
-    // seam(sharks): SeaLife::Update with the fish, the rod and the net mouth.
+    const Vec2 netMouth = mNet.mouth();
+    SeaLife::Update(dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime);
     // seam(birds): Forage::Sounds at the screen centre, each event to playBird.
     handleRodEvents();
     mBoat.setRodBend(mRod.mTension, mRod.pullDir());
@@ -154,7 +156,8 @@ void KelvoraEngine::renderFrame() {
     renderSeabed(view);
     // seam(birds): bait balls under water.
     mFishes.draw(view);
-    // seam(sharks), seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
+    SeaLife::Draw(view);
+    // seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
     // seam(scenery): home: the coast; seam(birds): the harbour gulls.
     // seam(ice): south: floes and the animals on them; seam(scenery): home: island and ruin jetties.
     // seam(birds): seabirds; seam(polar): south: birds in the air.

@@ -4,10 +4,13 @@
 #include "Draw.hpp"
 #include "Islands.hpp"
 #include "Lang.hpp"
+#include "SeaLife.hpp"
 #include "Seabed.hpp"
 #include "WaterColor.hpp"
 
 void ResetModuleState() {
+    // Before the generator is re-seeded: the sharks' fresh start draws from it.
+    SeaLife::Reset();
     GameSrand(GAME_RAND_START_SEED);
     SetLanguage(LANG_EN);
     SetCurrentWorld(WORLD_HOME);
