@@ -1,4 +1,5 @@
 // A fresh game: world, clock, hold, money and camera back to their start.
+#include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Seabed.hpp"
@@ -25,7 +26,8 @@ void KelvoraEngine::resetGame() {
     Seabed::ResetGone();
     mRod.reset(mBoat.rodTipWorld());
     mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
-    // seam(net), seam(sharks), seam(birds): each module's Reset here; seam(world2): both stashes invalid.
+    // seam(net), seam(sharks): each module's Reset here; seam(world2): both stashes invalid.
+    Forage::Reset();
 
     mCatches.clear();
     mMoneyCents = mStartMoneyCents;

@@ -1,5 +1,6 @@
 // The label naming whatever is under the mouse pointer: looked up with the HUD update, drawn with the HUD.
 #include "EngineHudText.hpp"
+#include "Forage.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Seabed.hpp"
@@ -18,7 +19,10 @@ void KelvoraEngine::updateHoverLabel() {
     if (species >= 0) {
         name = SpeciesName(species);
     }
-    // seam(deepsea), seam(sharks), seam(jellyfish), seam(birds): each module's NameAt, in that order;
+    // seam(deepsea), seam(sharks), seam(jellyfish): each module's NameAt, in that order;
+    if (!name) {
+        name = Forage::NameAt(mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
+    }
     // south: seam(polar), seam(ice).
     if (!name && !Hud::HoverOverPanels(mMouseX, mMouseY, W, H, mShowMinimap) &&
         mLight.visibilityAt(p) >= Hud::HOVER_MIN_VISIBILITY) {

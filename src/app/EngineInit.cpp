@@ -1,6 +1,7 @@
 // Start-up and shutdown of the engine: window, renderer, texts, assets, start screen.
 #include "Assets.hpp"
 #include "Draw.hpp"
+#include "Forage.hpp"
 #include "HelpRows.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -82,7 +83,8 @@ void KelvoraEngine::init(int width, int height, const char* title) {
 
     mBoat.loadSprites();
     mFishes.loadSprites();
-    // seam(sharks), seam(birds), seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
+    Forage::LoadSprites();
+    // seam(sharks), seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
     // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
@@ -253,6 +255,7 @@ void KelvoraEngine::close() {
     // seam(touch): touch labels released; seam(sound): close; seam(walkers): figure sprites unloaded.
     mBoat.unloadSprites();
     mFishes.unloadSprites();
+    Forage::UnloadSprites();
     if (GlobalGameRenderer) {
         SDL_DestroyRenderer(GlobalGameRenderer);
         GlobalGameRenderer = nullptr;

@@ -1,8 +1,10 @@
 // The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
 #include "Draw.hpp"
+#include "Forage.hpp"
 #include "FrameTiming.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "Log.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +98,13 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     // seam(sound): a splash when the lure lands; the line rate for the reel sound.
     mFishes.afterRodUpdate(mRod);
     // seam(sharks): SeaLife::Update with the fish, the rod and the net mouth.
-    // seam(birds): Forage::Sounds at the screen centre, each event to playBird.
+    static std::vector<Forage::SoundEvent> sBirdSounds;
+    Forage::Sounds(mWater, mWater.mTime, mCamX + 0.5f * static_cast<float>(GlobalScreenWidth), 0.0f,
+                   mDaylight, sBirdSounds);
+    for (const Forage::SoundEvent& sound : sBirdSounds) {
+        // seam(sound): EngineSound::playBird
+        LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);
+    }
     handleRodEvents();
     mBoat.setRodBend(mRod.mTension, mRod.pullDir());
     // seam(sound): EngineSound::update with the engine load, speed, turn and line rate.
@@ -139,12 +147,14 @@ void KelvoraEngine::renderFrame() {
     renderLightRays(view);
     renderBoatLight(view);
     renderSeabed(view);
-    // seam(birds): bait balls under water.
+    Forage::DrawUnderwater(view);
     mFishes.draw(view);
     // seam(sharks), seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
-    // seam(scenery): home: the coast; seam(birds): the harbour gulls.
+    // seam(scenery): home: the coast.
+    Forage::DrawHarbourGulls(view);
     // seam(ice): south: floes and the animals on them; seam(scenery): home: island and ruin jetties.
-    // seam(birds): seabirds; seam(polar): south: birds in the air.
+    Forage::DrawBirds(view);
+    // seam(polar): south: birds in the air.
     if (mParkedWorld == CurrentWorld()) {
         int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
         float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
