@@ -87,25 +87,32 @@ void ShapeBird(GeometryBatch& batch, BirdKind kind, const BirdPose& pose, Vec2 s
     const SDL_Color head = gannet ? Shade(Rgba(236, 214, 150, 255), light) : body;
     const SDL_Color beak = Shade(gannet ? Rgba(176, 186, 196, 255) : Rgba(236, 196, 60, 255), light);
 
-    // Wings: the far one behind the body, the near one in front; seen head-on they spread sideways.
+    // Wings: the far one behind the body, the near one in front. Seen from the side a level wing is
+    // edge-on; turned towards the viewer the wings spread sideways and show their undersides.
     auto wingShape = [&](float spread) {
-        const Vec2 front = at(0.12f, 0.02f);
-        const Vec2 back = at(-0.18f, 0.02f);
+        const Vec2 base = at(-0.03f, 0.02f);
         if (folded) {
-            const Vec2 end = at(-0.55f, 0.05f);
-            batch.tri(front, back, end, wing, wing, tip);
+            batch.tri(at(0.12f, 0.03f), at(-0.18f, 0.03f), at(-0.55f, 0.05f), wing, wing, tip);
             return;
         }
-        const float reach = 1.0f * len;
-        const float lift = pose.mFlap * reach * (0.25f + 0.75f * pose.mSide);
-        const float side = spread * (1.0f - pose.mSide) * reach;
-        const Vec2 wrist{back.x + up.x * lift * 0.5f + side * 0.5f, back.y + up.y * lift * 0.5f};
-        const Vec2 end{back.x - fwd.x * 0.2f * len + up.x * lift + side,
-                       back.y - fwd.y * 0.2f * len + up.y * lift};
-        batch.tri(front, back, wrist, wing, wing, wing);
-        const Vec2 mid{wrist.x + (end.x - wrist.x) * 0.55f, wrist.y + (end.y - wrist.y) * 0.55f};
-        batch.tri(wrist, mid, back, wing, wing, wing);
-        batch.tri(wrist, end, mid, tip, tip, tip);
+        const float lift = pose.mFlap * len * (0.25f + 0.75f * pose.mSide);
+        const Vec2 span{up.x * lift + spread * (1.0f - pose.mSide) * len, up.y * lift};
+        const Vec2 chord{fwd.x * 0.3f * len * along,
+                         fwd.y * 0.3f * len * along + 0.1f * len * (1.0f - pose.mSide)};
+        auto point = [&](float share, float back, float chordShare) {
+            return Vec2{base.x + span.x * share - fwd.x * back * len + chord.x * chordShare,
+                        base.y + span.y * share - fwd.y * back * len + chord.y * chordShare};
+        };
+        const Vec2 rootF = point(0.0f, 0.0f, 0.5f);
+        const Vec2 rootB = point(0.0f, 0.0f, -0.5f);
+        const Vec2 wristF = point(0.5f, 0.05f, 0.4f);
+        const Vec2 wristB = point(0.5f, 0.05f, -0.35f);
+        const Vec2 handF = point(0.8f, 0.1f, 0.25f);
+        const Vec2 handB = point(0.8f, 0.1f, -0.2f);
+        const Vec2 end = point(1.0f, 0.18f, 0.0f);
+        batch.quad(rootF, rootB, wristB, wristF, wing, wing, wing, wing);
+        batch.quad(wristF, wristB, handB, handF, wing, wing, wing, wing);
+        batch.tri(handF, handB, end, tip, tip, tip);
     };
 
     wingShape(-1.0f);
@@ -114,7 +121,7 @@ void ShapeBird(GeometryBatch& batch, BirdKind kind, const BirdPose& pose, Vec2 s
     Ellipse(batch, at(0.02f, -0.05f), {fwd.x * 0.38f * len * along, fwd.y * 0.38f * len * along},
             {up.x * 0.06f * len, up.y * 0.06f * len}, belly, belly, 10);
     // Tail.
-    batch.tri(at(-0.4f, 0.06f), at(-0.4f, -0.06f), at(-0.62f, 0.0f), body, body, gannet ? body : tip);
+    batch.tri(at(-0.4f, 0.06f), at(-0.4f, -0.06f), at(-0.62f, 0.0f), body, body, body);
     Circle(batch, at(0.45f, 0.04f), 0.1f * len, head, head, 10);
     batch.tri(at(0.52f, 0.06f), at(0.52f, -0.02f), at(0.7f, gannet ? 0.02f : 0.0f), beak, beak, beak);
     if (pose.mSide > 0.5f) {
