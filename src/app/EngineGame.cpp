@@ -1,4 +1,5 @@
 // A fresh game: world, clock, hold, money and camera back to their start.
+#include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "SeaLife.hpp"
@@ -28,7 +29,8 @@ void KelvoraEngine::resetGame() {
     mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
     mNet.reset();
     SeaLife::Reset();
-    // seam(birds): each module's Reset here; seam(world2): both stashes invalid.
+    Forage::Reset();
+    // seam(world2): both stashes invalid.
 
     mCatches.clear();
     mMoneyCents = mStartMoneyCents;

@@ -1,5 +1,6 @@
 // The label naming whatever is under the mouse pointer: looked up with the HUD update, drawn with the HUD.
 #include "EngineHudText.hpp"
+#include "Forage.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "SeaLife.hpp"
@@ -23,7 +24,11 @@ void KelvoraEngine::updateHoverLabel() {
     if (!name) {
         name = SeaLife::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
     }
-    // seam(jellyfish), seam(birds): each module's NameAt, in that order; south: seam(polar), seam(ice).
+    // seam(jellyfish): its NameAt comes before the birds'.
+    if (!name) {
+        name = Forage::NameAt(mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
+    }
+    // south: seam(polar), seam(ice).
     if (!name && !Hud::HoverOverPanels(mMouseX, mMouseY, W, H, mShowMinimap) &&
         mLight.visibilityAt(p) >= Hud::HOVER_MIN_VISIBILITY) {
         name = Seabed::NameAt(mWorld, p.x, p.y, mWater.mTime);

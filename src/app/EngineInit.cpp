@@ -1,6 +1,7 @@
 // Start-up and shutdown of the engine: window, renderer, texts, assets, start screen.
 #include "Assets.hpp"
 #include "Draw.hpp"
+#include "Forage.hpp"
 #include "HelpRows.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -84,7 +85,8 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     mBoat.loadSprites();
     mFishes.loadSprites();
     SeaLife::LoadSprites();
-    // seam(birds), seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
+    Forage::LoadSprites();
+    // seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
     // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
@@ -256,6 +258,7 @@ void KelvoraEngine::close() {
     mBoat.unloadSprites();
     mFishes.unloadSprites();
     SeaLife::UnloadSprites();
+    Forage::UnloadSprites();
     if (GlobalGameRenderer) {
         SDL_DestroyRenderer(GlobalGameRenderer);
         GlobalGameRenderer = nullptr;

@@ -1,9 +1,11 @@
 // The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
 #include "Draw.hpp"
+#include "Forage.hpp"
 #include "FrameTiming.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
+#include "Log.hpp"
 #include "SeaLife.hpp"
 
 #include <algorithm>
@@ -111,7 +113,13 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     mFishes.afterRodUpdate(mRod);
     const Vec2 netMouth = mNet.mouth();
     SeaLife::Update(dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime);
-    // seam(birds): Forage::Sounds at the screen centre, each event to playBird.
+    static std::vector<Forage::SoundEvent> sBirdSounds;
+    Forage::Sounds(mWater, mWater.mTime, mCamX + 0.5f * static_cast<float>(GlobalScreenWidth), 0.0f,
+                   mDaylight, sBirdSounds);
+    for (const Forage::SoundEvent& sound : sBirdSounds) {
+        // seam(sound): EngineSound::playBird
+        LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);
+    }
     handleRodEvents();
     mBoat.setRodBend(mRod.mTension, mRod.pullDir());
     // seam(sound): EngineSound::update with the engine load, speed, turn and line rate.
@@ -154,13 +162,15 @@ void KelvoraEngine::renderFrame() {
     renderLightRays(view);
     renderBoatLight(view);
     renderSeabed(view);
-    // seam(birds): bait balls under water.
+    Forage::DrawUnderwater(view);
     mFishes.draw(view);
     SeaLife::Draw(view);
     // seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
-    // seam(scenery): home: the coast; seam(birds): the harbour gulls.
+    // seam(scenery): home: the coast.
+    Forage::DrawHarbourGulls(view);
     // seam(ice): south: floes and the animals on them; seam(scenery): home: island and ruin jetties.
-    // seam(birds): seabirds; seam(polar): south: birds in the air.
+    Forage::DrawBirds(view);
+    // seam(polar): south: birds in the air.
     if (mParkedWorld == CurrentWorld()) {
         int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
         float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
