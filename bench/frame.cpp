@@ -3,6 +3,7 @@
 // and the full frame run on SDL's software renderer, which the game only falls back to when
 // OpenGL is missing ("sw" columns); the window's own cost is measured by tools/window-cpu.sh.
 #include "Draw.hpp"
+#include "Forage.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
@@ -45,6 +46,90 @@ const Place PLACES[] = {
 
 constexpr int WARMUP_FRAMES = 20;
 constexpr int MEASURED_FRAMES = 120;
+constexpr double UPDATE_TARGET_MS = 0.25;
+constexpr double BALL_CPU_TARGET_MS = 1.3;
+constexpr double CPU_TARGET_MS = 1.0;
+
+// Scenes a fresh game at a place does not show at once, steered into before they are measured.
+struct Scene {
+    const char* mName;
+    float mX;
+    void (*mStage)(KelvoraEngine&, HeldInput&);
+};
+
+// The blue sharks' stretch: nothing to stage, they patrol there.
+void StageSharks(KelvoraEngine&, HeldInput&) {}
+
+// A bait ball at full strength in front of the boat, with its birds and sprats.
+void StageBaitBall(KelvoraEngine& engine, HeldInput&) {
+    Forage::SpawnAt(engine.mWorld, engine.mBoat.mX + 150.0f);
+}
+
+// The net boat under way, its trawl paid out to the bottom and towed there.
+void StageNetTow(KelvoraEngine& engine, HeldInput& held) {
+    engine.mBoat.setVariant(BOAT_NET);
+    held.mDown = true;
+    held.mRight = true;
+    for (int frame = 0; frame < 3000 && !engine.mNet.onGround(); ++frame) {
+        engine.update(16, held);
+    }
+    held.mDown = false;
+}
+
+const Scene SCENES[] = {
+    {"sharks", 15000.0f, StageSharks},
+    {"bait ball", 12800.0f, StageBaitBall},
+    {"net tow", 4300.0f, StageNetTow},
+};
+
+struct Timings {
+    std::vector<double> mUpdate, mBuild, mPresent, mFull;
+    std::vector<unsigned long long> mTris;
+};
+
+Timings Measure(KelvoraEngine& engine, const HeldInput& held) {
+    Timings t;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        ResetSubmittedTriangles();
+        auto t0 = Clock::now();
+        engine.update(16, held);
+        auto t1 = Clock::now();
+        engine.renderFrame();
+        auto t2 = Clock::now();
+        SDL_RenderPresent(GlobalGameRenderer);
+        auto t3 = Clock::now();
+        if (frame < WARMUP_FRAMES) {
+            continue;
+        }
+        t.mUpdate.push_back(Ms(t0, t1));
+        t.mBuild.push_back(Ms(t1, t2));
+        t.mPresent.push_back(Ms(t2, t3));
+        t.mFull.push_back(Ms(t0, t3));
+        t.mTris.push_back(SubmittedTriangles());
+    }
+    std::sort(t.mTris.begin(), t.mTris.end());
+    return t;
+}
+
+// One more frame, untimed, counts the pixels its triangles fill (in screens).
+double Coverage(KelvoraEngine& engine) {
+    SetCoverageCounting(true);
+    ResetSubmittedTriangles();
+    engine.renderFrame();
+    SDL_RenderPresent(GlobalGameRenderer);
+    double covered = SubmittedCoveragePx() / (1280.0 * 720.0);
+    SetCoverageCounting(false);
+    return covered;
+}
+
+void PrintRow(const char* place, const char* time, const char* zoom, const Timings& t, double covered) {
+    std::printf("%-12s %-5s %4s | %5.2f / %5.2f | %5.2f / %5.2f |   %5.2f / %5.2f   |  %5.2f / "
+                "%5.2f  | %llu | %.2f\n",
+                place, time, zoom, Percentile(t.mUpdate, 0.5), Percentile(t.mUpdate, 0.95),
+                Percentile(t.mBuild, 0.5), Percentile(t.mBuild, 0.95), Percentile(t.mPresent, 0.5),
+                Percentile(t.mPresent, 0.95), Percentile(t.mFull, 0.5), Percentile(t.mFull, 0.95),
+                t.mTris[t.mTris.size() / 2], covered);
+}
 
 } // namespace
 
@@ -65,10 +150,19 @@ int main() {
     engine.mNoSplash = true;
     engine.init(1280, 720, nullptr);
 
-    std::vector<double> allCpu, allFull;
+    std::vector<double> allCpu, allFull, allUpdate, ballCpu;
     std::vector<unsigned long long> allTris;
+    auto collect = [&](const Timings& t) {
+        for (size_t i = 0; i < t.mUpdate.size(); ++i) {
+            allCpu.push_back(t.mUpdate[i] + t.mBuild[i]);
+            allFull.push_back(t.mFull[i]);
+            allUpdate.push_back(t.mUpdate[i]);
+        }
+        allTris.insert(allTris.end(), t.mTris.begin(), t.mTris.end());
+    };
     std::printf("%-12s %-5s %4s | %-13s | %-13s | %-17s | %-15s | %s | %s\n", "place", "time", "zoom",
                 "update med/95", "build med/95", "sw present med/95", "sw frame med/95", "tris", "covered");
+    const HeldInput noKeys;
     for (const Place& place : PLACES) {
         for (float hour : {12.0f, 23.0f}) {
             for (int zoomLevel : {0, 2}) {
@@ -77,50 +171,40 @@ int main() {
                 engine.resetGame();
                 engine.mZoomLevel = zoomLevel;
                 engine.updateCamera(100000);
-                std::vector<double> upd, build, present, full;
-                std::vector<unsigned long long> tris;
-                for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
-                    ResetSubmittedTriangles();
-                    auto t0 = Clock::now();
-                    engine.update(16);
-                    auto t1 = Clock::now();
-                    engine.renderFrame();
-                    auto t2 = Clock::now();
-                    SDL_RenderPresent(GlobalGameRenderer);
-                    auto t3 = Clock::now();
-                    if (frame < WARMUP_FRAMES) {
-                        continue;
-                    }
-                    upd.push_back(Ms(t0, t1));
-                    build.push_back(Ms(t1, t2));
-                    present.push_back(Ms(t2, t3));
-                    full.push_back(Ms(t0, t3));
-                    tris.push_back(SubmittedTriangles());
-                    allCpu.push_back(Ms(t0, t2));
-                    allFull.push_back(Ms(t0, t3));
-                    allTris.push_back(SubmittedTriangles());
-                }
-                std::sort(tris.begin(), tris.end());
-                // One more frame, untimed, counts the pixels its triangles fill (in screens).
-                SetCoverageCounting(true);
-                ResetSubmittedTriangles();
-                engine.renderFrame();
-                SDL_RenderPresent(GlobalGameRenderer);
-                double covered = SubmittedCoveragePx() / (1280.0 * 720.0);
-                SetCoverageCounting(false);
-                std::printf("%-12s %-5s %4s | %5.2f / %5.2f | %5.2f / %5.2f |   %5.2f / %5.2f   |  %5.2f / "
-                            "%5.2f  | %llu | %.2f\n",
-                            place.mName, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x",
-                            Percentile(upd, 0.5), Percentile(upd, 0.95), Percentile(build, 0.5),
-                            Percentile(build, 0.95), Percentile(present, 0.5), Percentile(present, 0.95),
-                            Percentile(full, 0.5), Percentile(full, 0.95), tris[tris.size() / 2], covered);
+                const Timings t = Measure(engine, noKeys);
+                collect(t);
+                PrintRow(place.mName, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", t,
+                         Coverage(engine));
             }
         }
+    }
+    for (const Scene& scene : SCENES) {
+        engine.mStartX = scene.mX;
+        engine.mStartHour = 12.0f;
+        engine.resetGame();
+        engine.mZoomLevel = 0;
+        HeldInput held;
+        scene.mStage(engine, held);
+        engine.updateCamera(100000);
+        const Timings t = Measure(engine, held);
+        collect(t);
+        if (scene.mStage == StageBaitBall) {
+            for (size_t i = 0; i < t.mUpdate.size(); ++i) {
+                ballCpu.push_back(t.mUpdate[i] + t.mBuild[i]);
+            }
+        }
+        PrintRow(scene.mName, "day", "1x", t, Coverage(engine));
     }
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("memory: peak rss %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    const bool met = Percentile(allUpdate, 0.5) < UPDATE_TARGET_MS &&
+                     Percentile(ballCpu, 0.5) < BALL_CPU_TARGET_MS && Percentile(allCpu, 0.5) < CPU_TARGET_MS;
+    std::printf("targets: update median %.3f ms (< %.2f), cpu at the bait ball median %.2f ms (< %.1f), "
+                "cpu median %.2f ms (< %.1f): %s\n",
+                Percentile(allUpdate, 0.5), UPDATE_TARGET_MS, Percentile(ballCpu, 0.5), BALL_CPU_TARGET_MS,
+                Percentile(allCpu, 0.5), CPU_TARGET_MS, met ? "met" : "MISSED");
     std::printf("frame: cpu median %.2f ms, cpu p95 %.2f ms, full p95 %.2f ms, triangles %llu\n",
                 Percentile(allCpu, 0.5), Percentile(allCpu, 0.95), Percentile(allFull, 0.95),
                 allTris[allTris.size() / 2]);

@@ -15,7 +15,9 @@ CameraInputs KelvoraEngine::cameraInputs() const {
     in.mSouth = CurrentWorld() == WORLD_SOUTH;
     float focusX = mOnFoot ? mFootX : mBoat.mX;
     in.mIslandLift = IslandViewLift(focusX);
-    // seam(ice): the view lift over ice; seam(net): the net mouth as a camera target.
+    // seam(ice): the view lift over ice.
+    in.mNetOut = netOut();
+    in.mNetMiddle = mNet.bagMiddle();
     in.mFollowBait = mCamFollowBait;
     in.mRodOut = mRod.isOut();
     in.mLure = mRod.mPos;

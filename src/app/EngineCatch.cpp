@@ -3,6 +3,7 @@
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
+#include "Seabed.hpp"
 
 namespace {
 
@@ -135,5 +136,48 @@ void KelvoraEngine::handleRodEvents() {
 }
 
 void KelvoraEngine::netHauled() {
-    // seam(net): the haul's fish and critters land in the hold here.
+    const std::vector<NetGear::Item> bag = mNet.takeBag();
+    const float gantryX = mBoat.gantryWorld().x;
+    const int fishCount = static_cast<int>(mFishes.mFish.size());
+    const int critterCount = static_cast<int>(mWorld.mCritters.size());
+    int kept = 0;
+    int freed = 0;
+    float keptKg = 0.0f;
+    // Item by item, so that a light catch behind a heavy one that did not fit still goes in.
+    for (const NetGear::Item& item : bag) {
+        const bool isFish = item.mFish >= 0 && item.mFish < fishCount;
+        const bool isCritter = !isFish && item.mCritter >= 0 && item.mCritter < critterCount;
+        if (!isFish && !isCritter) {
+            continue; // from another population or world: nothing to put back or keep
+        }
+        if (holdWeightKg() + item.mRecord.mWeightKg > holdCapacityKg()) {
+            if (isFish) {
+                Fish& fish = mFishes.mFish[static_cast<size_t>(item.mFish)];
+                // A fish that has meanwhile come back is already swimming elsewhere.
+                if (!fish.mAlive) {
+                    fish.mPos = {gantryX, 30.0f};
+                    mFishes.releaseFish(item.mFish);
+                }
+            } else {
+                Seabed::SetGone(item.mCritter, 0.0f);
+            }
+            ++freed;
+        } else {
+            mCatches.push_back(item.mRecord);
+            ++kept;
+            keptKg += item.mRecord.mWeightKg;
+        }
+    }
+    LOG_INFO("net hauled: %d fish, %.1f kg, %d released", kept, static_cast<double>(keptKg), freed);
+    if (kept == 0 && freed == 0) {
+        showMessage("%s", Tr("The net is empty.", "Das Netz ist leer."));
+    } else if (freed == 0) {
+        showMessage(Tr("Net catch: %d, %.1f kg", "Netzfang: %d, %.1f kg"), kept, static_cast<double>(keptKg));
+    } else {
+        showMessage(Tr("Net catch: %d, %.1f kg. Hold full – %d released.",
+                       "Netzfang: %d, %.1f kg. Laderaum voll – %d freigelassen."),
+                    kept, static_cast<double>(keptKg), freed);
+    }
+    updateCatchHud();
+    saveGame();
 }

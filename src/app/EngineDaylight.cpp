@@ -1,4 +1,5 @@
 // The clock, daylight and the light model as the engine drives them each frame.
+#include "Forage.hpp"
 #include "KelvoraEngine.hpp"
 #include "Seabed.hpp"
 #include "WaterColor.hpp"
@@ -9,7 +10,10 @@ void KelvoraEngine::updateDaytime(int dtMs, bool fastForward) {
     float gameMinutes = GameMinutesFor(dtMs, speed);
     mFishes.addRecoveryTime(gameMinutes);
     Seabed::AddRecovery(gameMinutes);
-    // seam(birds): bait balls count these game minutes too.
+    Forage::Update(gameMinutes, mWater.mTime, mWorld, mFishes);
+    static std::vector<Vec2> sAttractors;
+    Forage::Attractors(sAttractors);
+    mFishes.setForage(sAttractors);
 
     mDaylight = mTime.daylight();
     mTwilight = mTime.twilight();

@@ -1,6 +1,8 @@
 // A fresh game: world, clock, hold, money and camera back to their start.
+#include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "SeaLife.hpp"
 #include "Seabed.hpp"
 
 #include <algorithm>
@@ -25,7 +27,10 @@ void KelvoraEngine::resetGame() {
     Seabed::ResetGone();
     mRod.reset(mBoat.rodTipWorld());
     mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
-    // seam(net), seam(sharks), seam(birds): each module's Reset here; seam(world2): both stashes invalid.
+    mNet.reset();
+    SeaLife::Reset();
+    Forage::Reset();
+    // seam(world2): both stashes invalid.
 
     mCatches.clear();
     mMoneyCents = mStartMoneyCents;

@@ -28,7 +28,7 @@ void TakePurse(KelvoraEngine& e, const FishHall::Purse& purse) {
 
 bool KelvoraEngine::canDock() const {
     return FishHall::CanDock(CurrentWorld(), mBoat.mX, mBoat.speedMps(),
-                             mRod.mState == FishingRod::STATE_IDLE);
+                             mRod.mState == FishingRod::STATE_IDLE && !netOut());
 }
 
 void KelvoraEngine::onHarbourToggle() {

@@ -14,7 +14,12 @@ namespace {
 
 Hud::GearState GearOf(const KelvoraEngine& e) {
     Hud::GearState gear;
-    // seam(net): the trawl fills mNetOut, depth, bag and ground contact.
+    gear.mNetOut = e.netOut();
+    gear.mNetDepthM = e.mNet.depthM(e.mWater);
+    gear.mNetCount = static_cast<int>(e.mNet.bag().size());
+    gear.mNetKg = e.mNet.bagKg();
+    gear.mNetCapacityKg = e.mNet.capacityKg();
+    gear.mNetOnGround = e.mNet.onGround();
     gear.mRodOut = e.mRod.isOut();
     gear.mFishHooked = e.mRod.mState == FishingRod::STATE_HOOKED;
     gear.mLureDepthM = e.mRod.baitDepthM(e.mWater);

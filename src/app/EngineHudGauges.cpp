@@ -33,7 +33,12 @@ void KelvoraEngine::renderDepthScale() {
         }
         sBatch.rect(14.0f, y - 0.5f, metres % 10 == 0 ? 10.0f : 5.0f, 1.0f, line);
     }
-    // seam(net): the net mouth's marker beside the lure's.
+    if (netOut()) {
+        const float y = zoomY(mNet.mouth().y - mCamY);
+        if (y > top && y < bottom) {
+            Marker(sBatch, y);
+        }
+    }
     if (mRod.isInWater()) {
         const float y = zoomY(mRod.mPos.y - mCamY);
         if (y > top && y < bottom) {

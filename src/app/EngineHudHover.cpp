@@ -1,7 +1,9 @@
 // The label naming whatever is under the mouse pointer: looked up with the HUD update, drawn with the HUD.
 #include "EngineHudText.hpp"
+#include "Forage.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
+#include "SeaLife.hpp"
 #include "Seabed.hpp"
 
 void KelvoraEngine::updateHoverLabel() {
@@ -18,7 +20,14 @@ void KelvoraEngine::updateHoverLabel() {
     if (species >= 0) {
         name = SpeciesName(species);
     }
-    // seam(deepsea), seam(sharks), seam(jellyfish), seam(birds): each module's NameAt, in that order;
+    // seam(deepsea): its NameAt comes before the sea life's.
+    if (!name) {
+        name = SeaLife::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
+    }
+    // seam(jellyfish): its NameAt comes before the birds'.
+    if (!name) {
+        name = Forage::NameAt(mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
+    }
     // south: seam(polar), seam(ice).
     if (!name && !Hud::HoverOverPanels(mMouseX, mMouseY, W, H, mShowMinimap) &&
         mLight.visibilityAt(p) >= Hud::HOVER_MIN_VISIBILITY) {

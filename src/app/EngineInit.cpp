@@ -1,12 +1,14 @@
 // Start-up and shutdown of the engine: window, renderer, texts, assets, start screen.
 #include "Assets.hpp"
 #include "Draw.hpp"
+#include "Forage.hpp"
 #include "HelpRows.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
+#include "SeaLife.hpp"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -82,7 +84,9 @@ void KelvoraEngine::init(int width, int height, const char* title) {
 
     mBoat.loadSprites();
     mFishes.loadSprites();
-    // seam(sharks), seam(birds), seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
+    SeaLife::LoadSprites();
+    Forage::LoadSprites();
+    // seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
     // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
@@ -253,6 +257,8 @@ void KelvoraEngine::close() {
     // seam(touch): touch labels released; seam(sound): close; seam(walkers): figure sprites unloaded.
     mBoat.unloadSprites();
     mFishes.unloadSprites();
+    SeaLife::UnloadSprites();
+    Forage::UnloadSprites();
     if (GlobalGameRenderer) {
         SDL_DestroyRenderer(GlobalGameRenderer);
         GlobalGameRenderer = nullptr;

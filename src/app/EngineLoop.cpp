@@ -1,8 +1,12 @@
 // The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
 #include "Draw.hpp"
+#include "Forage.hpp"
 #include "FrameTiming.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "Lang.hpp"
+#include "Log.hpp"
+#include "SeaLife.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -70,13 +74,12 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     }
     // seam(ashore): on foot, walking takes the throttle (updateOnFoot, footsteps); the boat gets none.
 
-    bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot;
+    bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot && !netOut();
     bool giveLine = !mHarbourOpen && !mOnFoot && !devPan && held.mDown;
     bool reel = !mHarbourOpen && !mOnFoot && !devPan && held.mUp;
-    if (mRod.isOut()) {
+    if (mRod.isOut() || netOut()) {
         throttle *= 0.4f;
     }
-    // seam(net): the net out slows the boat as well.
 
     updateDaytime(dtMs, held.mTimeLapse);
     mWater.update(dtMs);
@@ -92,11 +95,31 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
 
     bool netBoat = mBoat.variant() == BOAT_NET;
     mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld);
-    // seam(net): the net boat's trawl (NetGear::update, its splash, the full message, netHauled).
+    if (netBoat) {
+        const bool wasFull = mNet.isFull();
+        // Once out, the net can be lowered while the boat turns; it cannot go out during a turn.
+        const bool lower = giveLine && (mNet.isOut() || !mBoat.isTurning());
+        const bool hauled =
+            mNet.update(dtMs, lower, reel, mBoat.gantryWorld(), mBoat.mVx, mWater, mWorld, mFishes);
+        // seam(sound): playSplash when mNet.enteredWater(); the winch's mNet.rateMps() is the line rate.
+        if (!wasFull && mNet.isFull()) {
+            showMessage("%s", Tr("The net is full – W: haul it in.", "Das Netz ist voll – W: einholen."));
+        }
+        if (hauled) {
+            netHauled();
+        }
+    }
     // seam(sound): a splash when the lure lands; the line rate for the reel sound.
     mFishes.afterRodUpdate(mRod);
-    // seam(sharks): SeaLife::Update with the fish, the rod and the net mouth.
-    // seam(birds): Forage::Sounds at the screen centre, each event to playBird.
+    const Vec2 netMouth = mNet.mouth();
+    SeaLife::Update(dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime);
+    static std::vector<Forage::SoundEvent> sBirdSounds;
+    Forage::Sounds(mWater, mWater.mTime, mCamX + 0.5f * static_cast<float>(GlobalScreenWidth), 0.0f,
+                   mDaylight, sBirdSounds);
+    for (const Forage::SoundEvent& sound : sBirdSounds) {
+        // seam(sound): EngineSound::playBird
+        LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);
+    }
     handleRodEvents();
     mBoat.setRodBend(mRod.mTension, mRod.pullDir());
     // seam(sound): EngineSound::update with the engine load, speed, turn and line rate.
@@ -139,19 +162,24 @@ void KelvoraEngine::renderFrame() {
     renderLightRays(view);
     renderBoatLight(view);
     renderSeabed(view);
-    // seam(birds): bait balls under water.
+    Forage::DrawUnderwater(view);
     mFishes.draw(view);
-    // seam(sharks), seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
-    // seam(scenery): home: the coast; seam(birds): the harbour gulls.
+    SeaLife::Draw(view);
+    // seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
+    // seam(scenery): home: the coast.
+    Forage::DrawHarbourGulls(view);
     // seam(ice): south: floes and the animals on them; seam(scenery): home: island and ruin jetties.
-    // seam(birds): seabirds; seam(polar): south: birds in the air.
+    Forage::DrawBirds(view);
+    // seam(polar): south: birds in the air.
     if (mParkedWorld == CurrentWorld()) {
         int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
         float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
         mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing),
                          mWater.surfaceY(mParkedX), tilt, view);
     }
-    // seam(net): the net, behind the net boat.
+    if (mBoat.variant() == BOAT_NET) {
+        mNet.draw(view, mBoat.gantryWorld(), mFishes);
+    }
     mBoat.drawSmoke(view);
     mBoat.drawWake(view);
     mBoat.draw(view);

@@ -3,6 +3,8 @@
 #include "KelvoraEngine.hpp"
 
 #include "Draw.hpp"
+#include "Forage.hpp"
+#include "Lang.hpp"
 
 void KelvoraEngine::toggleFullscreen() {
     if (!GlobalGameWindow) {
@@ -25,8 +27,14 @@ bool KelvoraEngine::canEnterPortal() const {
 void KelvoraEngine::startPortal() {}
 // seam(world2): the portal prompt in the current language.
 void KelvoraEngine::updatePortalText() {}
-// seam(dev): developer shortcuts.
-bool KelvoraEngine::handleDevKey(SDL_Keycode) {
+// seam(dev): the other developer shortcuts.
+bool KelvoraEngine::handleDevKey(SDL_Keycode key) {
+    if (key == SDLK_b) {
+        // A bait ball 15 m ahead of the boat.
+        Forage::SpawnAt(mWorld, mBoat.mX + 150.0f * mBoat.facingDir());
+        showMessage("%s", Tr("DEV: bait ball", "DEV: Futterfischballen"));
+        return true;
+    }
     return false;
 }
 // seam(touch): the on-screen buttons.

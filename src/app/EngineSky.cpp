@@ -1,6 +1,7 @@
 // The engine's sky, water and light passes: each hands the frame view to its painter.
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
+#include "SeaLife.hpp"
 #include "Seabed.hpp"
 #include "Sky.hpp"
 
@@ -44,7 +45,7 @@ FrameView KelvoraEngine::frameView() const {
     view.mWorld = &mWorld;
     view.mWater = &mWater;
     view.mWorldIndex = CurrentWorld();
-    // seam(sharks): the octopus's fright comes from the sea life.
+    view.mOctopusFright = &SeaLife::OctopusFright;
     return view;
 }
 

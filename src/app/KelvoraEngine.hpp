@@ -13,6 +13,7 @@
 #include "FrameView.hpp"
 #include "HeldInput.hpp"
 #include "Lighting.hpp"
+#include "NetGear.hpp"
 #include "Text.hpp"
 #include "TimeOfDay.hpp"
 #include "Water.hpp"
@@ -91,6 +92,8 @@ class KelvoraEngine {
     // Catch handling
     void handleRodEvents();
     void netHauled();
+    // The net boat with its trawl out.
+    bool netOut() const { return mBoat.variant() == BOAT_NET && mNet.isOut(); }
     void loseLure(const char* what);
     float holdWeightKg() const;
 
@@ -181,12 +184,13 @@ class KelvoraEngine {
     Uint32 mLastFrameTicks = 0;
 
     // --- Simulation modules (by value) ---
-    // seam(sound), seam(touch), seam(net): EngineSound, TouchControls and NetGear join here.
+    // seam(sound), seam(touch): EngineSound and TouchControls join here.
     World mWorld;
     Water mWater;
     Boat mBoat;
     FishingRod mRod;
     FishPopulation mFishes;
+    NetGear mNet;
     Equipment mEquipment;
     TimeOfDay mTime;
     Lighting mLight;

@@ -6,6 +6,7 @@
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
+#include "Seabed.hpp"
 
 #include <SDL_image.h>
 #include <cstdio>
@@ -29,6 +30,69 @@ const Scene SCENES[] = {
 
 constexpr int FRAMES_BEFORE_SHOT = 60;
 
+// Scenes a fresh game cannot show at once: the engine is steered into them before the shot.
+struct StagedScene {
+    const char* mName;
+    float mStartX;
+    float mHour;
+    void (*mStage)(KelvoraEngine&);
+};
+
+// The net boat towing east with the trawl on the bottom, a fish and a crab in the bag.
+void StageNetTrawl(KelvoraEngine& engine) {
+    engine.mBoat.setVariant(BOAT_NET);
+    // Paid out under way until the mouth reaches the bottom; from then on lowering stops at the taut
+    // cable, so the net stays on the bottom.
+    HeldInput held;
+    held.mDown = true;
+    held.mRight = true;
+    for (int frame = 0; frame < 2000 && !engine.mNet.onGround(); ++frame) {
+        engine.update(16, held);
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.update(16, held);
+    }
+    NetGear& net = engine.mNet;
+    for (int i = 0; i < static_cast<int>(engine.mFishes.mFish.size()); ++i) {
+        NetGear::Item item;
+        if (engine.mFishes.mFish[static_cast<size_t>(i)].mSpecies == SPECIES_COD &&
+            engine.mFishes.netFish(i, item.mRecord)) {
+            item.mFish = i;
+            item.mCaughtAt = net.mTime - 10.0f;
+            net.mBag.push_back(item);
+            net.mBagKg += item.mRecord.mWeightKg;
+            break;
+        }
+    }
+    for (int i = 0; i < static_cast<int>(engine.mWorld.mCritters.size()); ++i) {
+        const SeaCritter& critter = engine.mWorld.mCritters[static_cast<size_t>(i)];
+        if (critter.mType == SeaCritter::CRAB) {
+            NetGear::Item item;
+            item.mCritter = i;
+            item.mRecord = {CATCH_CRAB, 2.0f * critter.mSize, 0.012f * critter.mSize * critter.mSize};
+            item.mCaughtAt = net.mTime - 10.0f;
+            net.mBag.push_back(item);
+            net.mBagKg += item.mRecord.mWeightKg;
+            Seabed::SetGone(i, 1440.0f);
+            break;
+        }
+    }
+    // The camera that follows the bag would leave the boat above the screen: frame both instead.
+    engine.mDevMode = true;
+    engine.mDevCamFree = true;
+    for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
+        engine.mDevCamX = 0.5f * (engine.mBoat.mX + engine.mNet.bagMiddle().x) - 640.0f;
+        engine.mDevCamY = -200.0f;
+        engine.update(16, held);
+    }
+    engine.mDevMode = false;
+    engine.mDevCamFree = false;
+}
+
+const StagedScene STAGED_SCENES[] = {
+    {"net_trawl_noon", 4300.0f, 12.0f, StageNetTrawl},
+};
+
 bool SaveFrame(const std::string& path) {
     const int w = GlobalScreenWidth;
     const int h = GlobalScreenHeight;
@@ -40,6 +104,20 @@ bool SaveFrame(const std::string& path) {
                                    shot->pitch) == 0 &&
               IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
+    return ok;
+}
+
+// Renders the engine's frame and writes it as OUT_DIR/name.png.
+bool Shoot(KelvoraEngine& engine, const std::string& outDir, const char* name) {
+    engine.renderFrame();
+    std::string path = outDir + "/" + name + ".png";
+    bool ok = SaveFrame(path);
+    if (ok) {
+        std::printf("frameshot: %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "frameshot: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+    }
+    SDL_RenderPresent(GlobalGameRenderer);
     return ok;
 }
 
@@ -81,15 +159,15 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
             engine.update(16);
         }
-        engine.renderFrame();
-        std::string path = outDir + "/" + scene.mName + ".png";
-        if (SaveFrame(path)) {
-            std::printf("frameshot: %s\n", path.c_str());
-        } else {
-            std::fprintf(stderr, "frameshot: cannot write %s: %s\n", path.c_str(), SDL_GetError());
-            ++failures;
-        }
-        SDL_RenderPresent(GlobalGameRenderer);
+        failures += Shoot(engine, outDir, scene.mName) ? 0 : 1;
+    }
+    for (const StagedScene& scene : STAGED_SCENES) {
+        engine.mStartX = scene.mStartX;
+        engine.mStartHour = scene.mHour;
+        engine.resetGame();
+        engine.mZoomLevel = 0;
+        scene.mStage(engine); // runs its own frames up to the shot
+        failures += Shoot(engine, outDir, scene.mName) ? 0 : 1;
     }
     return failures == 0 ? 0 : 1;
 }
