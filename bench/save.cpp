@@ -53,7 +53,7 @@ SaveState FullState() {
         std::vector<SchoolSave>& schoolsOut = w == 0 ? st.mSchools : st.mStash[1].mSchools;
         fish.getState(fishOut, schoolsOut);
         std::vector<SharkSave>& sharks = w == 0 ? st.mSharks : st.mStash[1].mSharks;
-        std::vector<ForageSave>& balls = w == 0 ? st.mForage : st.mStash[1].mForage;
+        std::vector<Forage::ForageSave>& balls = w == 0 ? st.mForage : st.mStash[1].mForage;
         for (int i = 0; i < 8; ++i) {
             sharks.push_back({8600.0f + 1000.0f * i, 140.0f, 1.0f, 80.0f});
         }

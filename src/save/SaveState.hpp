@@ -22,7 +22,7 @@ struct WorldStash {
     std::vector<SchoolSave> mSchools;
     std::vector<SharkSave> mSharks;
     std::vector<GoneCritter> mGoneCritters;
-    std::vector<ForageSave> mForage;
+    std::vector<Forage::ForageSave> mForage;
 };
 
 struct SaveState {
@@ -56,7 +56,7 @@ struct SaveState {
     std::vector<SchoolSave> mSchools;
     float mWaterTime = -1.0f; // negative: not set
     std::vector<SharkSave> mSharks;
-    std::vector<ForageSave> mForage;
+    std::vector<Forage::ForageSave> mForage;
     int mWorld = 0;
     int mParkedWorld = 0;
     std::array<WorldStash, WORLDS> mStash;

@@ -75,8 +75,8 @@ void WriteCritters(std::string& out, const char* key, const std::vector<GoneCrit
     }
 }
 
-void WriteForage(std::string& out, const char* key, const std::vector<ForageSave>& balls) {
-    for (const ForageSave& b : balls) {
+void WriteForage(std::string& out, const char* key, const std::vector<Forage::ForageSave>& balls) {
+    for (const Forage::ForageSave& b : balls) {
         Line(out, key)
             .i(b.mActive ? 1 : 0)
             .f(b.mX, 1)
@@ -115,7 +115,7 @@ struct Records {
     std::vector<SchoolSave>* mSchools;
     std::vector<SharkSave>* mSharks;
     std::vector<GoneCritter>* mCritters;
-    std::vector<ForageSave>* mForage;
+    std::vector<Forage::ForageSave>* mForage;
 };
 
 // Reads a decimal and rounds it to the decimals it is written with.
@@ -148,7 +148,7 @@ bool ReadShark(std::string_view value, SharkSave& r) {
     return In(r.mX, 0.0f, 20000.0f) && r.mY >= 0.0f && r.mY < 2000.0f;
 }
 
-bool ReadForage(std::string_view value, ForageSave& r) {
+bool ReadForage(std::string_view value, Forage::ForageSave& r) {
     TextScan s(value);
     int active = 0;
     if (!(s.readInt(active) && s.literal(',') && ReadPrinted(s, r.mX, 1) && s.literal(',') &&
@@ -275,7 +275,7 @@ void ReadKey(std::string_view key, std::string_view value, SaveState& st, const 
             rec.mSharks->push_back(r);
         }
     } else if (key == "forage") {
-        ForageSave r;
+        Forage::ForageSave r;
         if (ReadForage(value, r)) {
             rec.mForage->push_back(r);
         }

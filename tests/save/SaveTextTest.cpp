@@ -64,7 +64,7 @@ SaveState RandomState(std::mt19937& rng) {
                 {uni(0.0f, 20000.0f, 0.1f), uni(30.0f, 1500.0f, 0.1f), sign(), uni(-10.0f, 300.0f, 0.1f)});
         }
     };
-    auto balls = [&](std::vector<ForageSave>& out) {
+    auto balls = [&](std::vector<Forage::ForageSave>& out) {
         for (int i = 0; i < 3; ++i) {
             out.push_back({coin(), uni(0.0f, 20000.0f, 0.1f), uni(0.0f, 600.0f, 0.1f),
                            uni(20.0f, 80.0f, 0.1f), uni(0.0f, 240.0f, 0.01f), uni(0.0f, 240.0f, 0.01f),

@@ -38,7 +38,7 @@ SaveState FullState() {
         st.mCatches.push_back({i % 12, 30.0f + i, 0.2f + 0.05f * i});
     }
     auto fill = [](std::vector<FishSave>& fish, std::vector<SchoolSave>& schools,
-                   std::vector<SharkSave>& sharks, std::vector<ForageSave>& balls, float shift) {
+                   std::vector<SharkSave>& sharks, std::vector<Forage::ForageSave>& balls, float shift) {
         for (int i = 0; i < 320; ++i) {
             fish.push_back({shift + 50.0f * i, 100.0f + i, 20.0f + i % 60, 0.1f + 0.01f * i,
                             i % 2 ? 1.0f : -1.0f, static_cast<float>(i % 7), i % 5 != 0, i % 9 == 0});
