@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -34,6 +34,25 @@ bench: build
 	    done; \
 	fi
 	@./$(BUILD)/bench_frame
+
+# The save and settings parsers under libFuzzer, FUZZ_SECONDS each, from the seeds in tests/fuzz/.
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+fuzz:
+	./scripts/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DKELVORA_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j2 --target fuzz_SaveParse fuzz_SettingsParse
+	@for t in SaveParse:save SettingsParse:settings; do \
+	    name=$${t%%:*}; seeds=tests/fuzz/corpus_$${t##*:}; \
+	    mkdir -p $(FUZZ_BUILD)/corpus_$$name; \
+	    echo "fuzz: $$name for $(FUZZ_SECONDS) s"; \
+	    log=$(FUZZ_BUILD)/fuzz_$$name.log; \
+	    ./$(FUZZ_BUILD)/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	        $(FUZZ_BUILD)/corpus_$$name $$seeds >$$log 2>&1; rc=$$?; \
+	    grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb|Done|SUMMARY)" $$log; \
+	    if [ $$rc -ne 0 ]; then tail -40 $$log; echo "fuzz: $$name failed"; exit 1; fi; \
+	    echo "fuzz: $$name no crash"; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -5,6 +5,10 @@ set -eu
 
 PACKAGES="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
 libsdl2-mixer-dev zlib1g-dev fonts-dejavu-core libgtest-dev xvfb xauth imagemagick xdotool"
+# `install-deps.sh fuzz`: also the compiler and runtime of the parser fuzzers (make fuzz).
+if [ "${1:-}" = "fuzz" ]; then
+    PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do
