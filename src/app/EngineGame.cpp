@@ -30,7 +30,7 @@ void KelvoraEngine::resetGame() {
     mNet.reset();
     SeaLife::Reset();
     Forage::Reset();
-    // seam(world2): both stashes invalid.
+    mStash = {};
 
     mCatches.clear();
     mMoneyCents = mStartMoneyCents;

@@ -6,17 +6,6 @@
 #include "Forage.hpp"
 #include "Lang.hpp"
 
-void KelvoraEngine::toggleFullscreen() {
-    if (!GlobalGameWindow) {
-        return;
-    }
-    bool full = (SDL_GetWindowFlags(GlobalGameWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(GlobalGameWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // seam(settings): the choice is stored in the settings file.
-}
-
-// seam(save): R twice starts a new game.
-void KelvoraEngine::onResetKey() {}
 // seam(ashore): go ashore or aboard.
 void KelvoraEngine::onFootToggle() {}
 // seam(world2): at the rock arch.
@@ -41,10 +30,3 @@ bool KelvoraEngine::handleDevKey(SDL_Keycode key) {
 void KelvoraEngine::updateTouchControls() {}
 // seam(tour): the unattended tour through both worlds.
 void KelvoraEngine::updateTestTour(int) {}
-// seam(settings): reads and writes the settings file.
-void KelvoraEngine::loadSettings() {}
-void KelvoraEngine::saveSettings() {}
-// seam(save): finds and loads the save file, and writes it; it gathers each module's GetState and
-// hands out SetState.
-void KelvoraEngine::setupSaveGame() {}
-void KelvoraEngine::saveGame() {}

@@ -14,6 +14,7 @@
 #include "HeldInput.hpp"
 #include "Lighting.hpp"
 #include "NetGear.hpp"
+#include "SaveState.hpp"
 #include "Text.hpp"
 #include "TimeOfDay.hpp"
 #include "Water.hpp"
@@ -153,7 +154,10 @@ class KelvoraEngine {
     void loadSettings();
     void saveSettings();
     void setupSaveGame();
+    void applySaveState(const SaveState& st);
+    void fillSaveState(SaveState& st) const;
     void saveGame();
+    float gameMinutesTotal() const; // (day - 1) * 1440 + hour * 60
 
     // --- Start parameters (from the command line) ---
     float mStartX = START_X_DEFAULT;
@@ -213,6 +217,7 @@ class KelvoraEngine {
     float mParkedX = 590.0f;
     int mParkedFacing = 1;
     int mParkedWorld = 0;
+    std::array<WorldStash, 2> mStash; // each world's population while the player is in the other
     float mPortalMs = 0.0f;
     bool mPortalSwitched = false;
     Text* mHudPortal = nullptr;
