@@ -50,12 +50,14 @@ void KelvoraEngine::setupSaveGame() {
         if (loaded.mSource == SaveGame::LOAD_BACKUP) {
             LOG_WARN("savegame %s missing, loaded its backup", path.c_str());
         }
+        LOG_INFO("game loaded: day %d, %d cents", st.mDay, st.mMoneyCents);
         applySaveState(st);
         showMessage(Tr("Game loaded – day %d, %.2f €", "Spielstand geladen – Tag %d, %.2f €"), st.mDay,
                     Euros(st.mMoneyCents));
         break;
     case SaveGame::LOAD_BACKUP_DAMAGED:
         LOG_ERROR("savegame damaged: %s", loaded.mError.c_str());
+        LOG_INFO("game loaded from the backup: day %d, %d cents", st.mDay, st.mMoneyCents);
         applySaveState(st);
         showMessage(Tr("Saved game damaged – loaded the previous save (day %d, %.2f €).",
                        "Spielstand beschädigt – vorheriger Stand geladen (Tag %d, %.2f €)."),

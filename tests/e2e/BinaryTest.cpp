@@ -244,3 +244,25 @@ TEST(Binary, BrokenDataFilesAreReportedOnceEachAndTheGameRuns) {
         fs::remove_all(fs::path(dir) / ("copy" + std::to_string(run))); // the logs stay
     }
 }
+
+TEST(Binary, QuitSavesTheGameAndTheNextStartLoadsIt) {
+    const std::string dir = FreshTestDir();
+    const std::string save = dir + "/savegame.txt";
+    const std::string game = std::string(KELVORA_BINARY) + " --nosplash --savefile " + save;
+
+    RunResult first = RunGamesTogether(dir, {game}, 3)[0];
+    EXPECT_EQ(first.mExitCode, 0) << first.mOutput;
+    EXPECT_EQ(CountRecords(first.mOutput, "info", "saved: day 1, 0 cents"), 1) << first.mOutput;
+    EXPECT_EQ(CountRecords(first.mOutput, "info", "game loaded"), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/kelvora.ini"));
+
+    RunResult second = RunGamesTogether(dir, {game}, 3)[0];
+    EXPECT_EQ(CountRecords(second.mOutput, "info", "game loaded: day 1, 0 cents"), 1) << second.mOutput;
+    const std::string saved = ReadFile(save);
+
+    // --new leaves the file unread; the first save puts it aside as the backup.
+    RunResult fresh = RunGamesTogether(dir, {game + " --new"}, 3)[0];
+    EXPECT_EQ(fresh.mExitCode, 0);
+    EXPECT_EQ(CountRecords(fresh.mOutput, "info", "game loaded"), 0) << fresh.mOutput;
+    EXPECT_EQ(ReadFile(save + ".bak"), saved);
+}
