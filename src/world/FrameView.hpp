@@ -28,3 +28,6 @@ struct FrameView {
     // How frightened the octopus living at a home x is (0 ... 1); null: always calm.
     float (*mOctopusFright)(float homeX) = nullptr;
 };
+
+// The scenery painters (harbour, islands, ice, polar animals) take the same view.
+using HarbourView = FrameView;
