@@ -185,6 +185,9 @@ void KelvoraEngine::fillSaveState(SaveState& st) const {
         if (holdKg + item.mRecord.mWeightKg <= capacityKg) {
             st.mCatches.push_back(item.mRecord);
             holdKg += item.mRecord.mWeightKg;
+        } else if (item.mCritter >= 0) {
+            // Let go, as a haul would: back on the seabed.
+            std::erase_if(st.mGoneCritters, [&](const GoneCritter& c) { return c.mIndex == item.mCritter; });
         }
     }
 

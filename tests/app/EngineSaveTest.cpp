@@ -6,7 +6,9 @@
 #include "ModuleState.hpp"
 #include "SafeFile.hpp"
 #include "SaveGame.hpp"
+#include "Seabed.hpp"
 #include "Settings.hpp"
+#include "World.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -182,4 +184,34 @@ TEST_F(EngineSave, WithoutASettingsFileOneIsWrittenAtStart) {
     written.mZoomLevel = 2;
     ASSERT_TRUE(Settings::Load(Settings::PathNextTo(mPath), written));
     EXPECT_EQ(Settings::Serialise(written), Settings::Serialise(GameSettings{}));
+}
+
+TEST_F(EngineSave, TheNetBagGoesIntoTheSaveAsFarAsTheHoldTakesIt) {
+    KelvoraEngine& e = start(LANG_EN);
+    e.mCatches = {{1, 80.0f, 39.0f}}; // 1 kg left in the hold
+    int crab = -1;
+    for (size_t i = 0; i < e.mWorld.mCritters.size() && crab < 0; ++i) {
+        if (e.mWorld.mCritters[i].mType == SeaCritter::CRAB) {
+            crab = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(crab, 0);
+    Seabed::SetGone(crab, 1200.0f);
+    NetGear::Item big;
+    big.mRecord = {2, 50.0f, 2.0f};
+    NetGear::Item small;
+    small.mRecord = {3, 30.0f, 0.8f};
+    NetGear::Item crabItem;
+    crabItem.mCritter = crab;
+    crabItem.mRecord = {CATCH_CRAB, 12.0f, 0.5f}; // would fit only without the small fish
+    e.mNet.mBag = {big, small, crabItem};
+    e.saveGame();
+
+    SaveState back;
+    ASSERT_TRUE(SaveGame::Read(mPath, back));
+    ASSERT_EQ(back.mCatches.size(), 2u);
+    EXPECT_FLOAT_EQ(back.mCatches[1].mWeightKg, 0.8f);
+    for (const GoneCritter& c : back.mGoneCritters) {
+        EXPECT_NE(c.mIndex, crab); // let go with the rest that did not fit
+    }
 }
