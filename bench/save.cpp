@@ -2,13 +2,18 @@
 // to disk with its flushes.
 #include "Fish.hpp"
 #include "Islands.hpp"
+#include "KelvoraEngine.hpp"
+#include "Log.hpp"
+#include "Platform.hpp"
 #include "SaveGame.hpp"
 #include "World.hpp"
 
+#include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -93,6 +98,32 @@ int main() {
         std::remove((path + ".bak").c_str());
         rmdir(folder);
     }
+    // The engine's whole save: gathering the state from every module, then the write with flushes.
+    std::string exeDir = ExecutableDir();
+    if (!exeDir.empty() && chdir(exeDir.c_str()) != 0) {
+        std::fprintf(stderr, "cannot change to %s\n", exeDir.c_str());
+    }
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN);
+    extlib_debug_filter = 1;
+    char engineFolder[] = "/tmp/kelvora-bench-XXXXXX";
+    if (mkdtemp(engineFolder)) {
+        KelvoraEngine engine;
+        engine.mNoSplash = true;
+        engine.mNewGame = true;
+        engine.mSaveFileOverride = std::string(engineFolder) + "/savegame.txt";
+        engine.init(1280, 720, nullptr);
+        for (int frame = 0; frame < 10; ++frame) {
+            engine.update(16);
+        }
+        const auto whole = Time(DISK_RUNS, [&] { engine.saveGame(); });
+        std::printf("saveGame() whole, with flushes: median %.3f ms, p95 %.3f ms\n", Percentile(whole, 0.5),
+                    Percentile(whole, 0.95));
+        engine.close();
+        std::filesystem::remove_all(engineFolder);
+    }
+
     const bool ok = Percentile(write, 0.5) < TARGET_MEDIAN_MS && Percentile(read, 0.5) < TARGET_MEDIAN_MS;
     std::printf("save target: serialise and parse median below %.1f ms: %s\n", TARGET_MEDIAN_MS,
                 ok ? "met" : "MISSED");
