@@ -5,13 +5,16 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Starts the writer on `path` and kills it after `delayUs`; returns its output.
+// Starts the writer on `path` and, once it has loaded and begun writing, kills it after `delayUs`;
+// returns its output. Timing from its first line rather than from the start keeps the kills among
+// the writes however slowly a busy machine starts processes.
 std::string RunAndKill(const std::string& path, int delayUs) {
     int fds[2];
     if (pipe(fds) != 0) {
@@ -26,11 +29,19 @@ std::string RunAndKill(const std::string& path, int delayUs) {
         _exit(127);
     }
     close(fds[1]);
+    std::string out;
+    char buf[4096];
+    pollfd wait{fds[0], POLLIN, 0};
+    while (out.find('\n') == std::string::npos && poll(&wait, 1, 10000) > 0) {
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) {
+            break;
+        }
+        out.append(buf, static_cast<size_t>(n));
+    }
     usleep(static_cast<useconds_t>(delayUs));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    std::string out;
-    char buf[4096];
     ssize_t n;
     while ((n = read(fds[0], buf, sizeof buf)) > 0) {
         out.append(buf, static_cast<size_t>(n));
@@ -69,7 +80,7 @@ TEST(SaveKill, EveryKillLeavesTheLastOrTheNextState) {
     int kills = 0;
     int writes = 0;
     for (int round = 0; round < 200; ++round) {
-        const std::string out = RunAndKill(path, 2000 + static_cast<int>(rng() % 60000));
+        const std::string out = RunAndKill(path, static_cast<int>(rng() % 25000));
         ASSERT_EQ(out.find("failed"), std::string::npos) << out;
         const int reported = LastReported(out, last);
         writes += reported - last;
