@@ -66,6 +66,18 @@ bool IsPresent(const std::string& path) {
     return !path.empty() && ::lstat(path.c_str(), &st) == 0;
 }
 
+bool CanOpen(const std::string& path) {
+    if (path.empty()) {
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
 bool ReadRegular(const std::string& path, size_t minBytes, size_t maxBytes, std::string& out,
                  std::string& error) {
     if (path.empty()) {

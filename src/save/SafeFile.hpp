@@ -23,6 +23,8 @@ const Ops& RealOps();
 
 // True when anything at all is at the path (even a file we may not open).
 bool IsPresent(const std::string& path);
+// True when the file can be opened for reading.
+bool CanOpen(const std::string& path);
 
 // Reads a whole regular file of minBytes ... maxBytes. FIFOs, devices and folders are refused
 // without blocking. On false, `out` is untouched and `error` says why.

@@ -18,15 +18,7 @@ std::string DefaultPath() {
 }
 
 bool Exists(const std::string& path) {
-    if (path.empty()) {
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        return false;
-    }
-    std::fclose(f);
-    return true;
+    return SafeFile::CanOpen(path);
 }
 
 namespace {

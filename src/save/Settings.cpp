@@ -2,7 +2,6 @@
 
 #include "SafeFile.hpp"
 
-#include <cstdio>
 
 namespace Settings {
 
@@ -41,15 +40,7 @@ std::string PathNextTo(const std::string& savePath) {
 }
 
 bool Exists(const std::string& path) {
-    if (path.empty()) {
-        return false;
-    }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        return false;
-    }
-    std::fclose(f);
-    return true;
+    return SafeFile::CanOpen(path);
 }
 
 std::string Serialise(const GameSettings& st) {
