@@ -1,9 +1,10 @@
-// Frame benchmark: the whole engine headless at several places of the home coast, by day and night,
+// Frame benchmark: the whole engine headless at several places of both worlds, by day and night,
 // at zoom 1 and 2, without the frame pacing sleep. Update and build are our own CPU time. Present
 // and the full frame run on SDL's software renderer, which the game only falls back to when
 // OpenGL is missing ("sw" columns); the window's own cost is measured by tools/window-cpu.sh.
 #include "Draw.hpp"
 #include "Forage.hpp"
+#include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
@@ -44,11 +45,20 @@ const Place PLACES[] = {
     {"reef", 11000.0f},  {"open coast", 16000.0f},
 };
 
+// The Southern Ocean, entered through the arch like a player would.
+const Place SOUTH_PLACES[] = {
+    {"south arch", 18500.0f},
+    {"south 1080m", 10800.0f},
+    {"south 1760m", 17600.0f},
+};
+
 constexpr int WARMUP_FRAMES = 20;
 constexpr int MEASURED_FRAMES = 120;
 constexpr double UPDATE_TARGET_MS = 0.25;
 constexpr double BALL_CPU_TARGET_MS = 1.3;
 constexpr double CPU_TARGET_MS = 1.0;
+constexpr double ENTER_WORLD_TARGET_MS = 50.0;
+constexpr int ENTER_WORLD_RUNS = 10;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -195,6 +205,40 @@ int main() {
         }
         PrintRow(scene.mName, "day", "1x", t, Coverage(engine));
     }
+    for (const Place& place : SOUTH_PLACES) {
+        for (float hour : {12.0f, 23.0f}) {
+            for (int zoomLevel : {0, 2}) {
+                engine.mStartX = 18500.0f;
+                engine.mStartHour = hour;
+                engine.resetGame();
+                engine.enterWorld(WORLD_SOUTH);
+                engine.mBoat.reset(place.mX, 1.0f);
+                engine.mRod.reset(engine.mBoat.rodTipWorld());
+                engine.mZoomLevel = zoomLevel;
+                engine.updateCamera(100000);
+                const Timings t = Measure(engine, noKeys);
+                collect(t);
+                PrintRow(place.mName, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", t,
+                         Coverage(engine));
+            }
+        }
+    }
+    // The switch itself happens under the dark of the fade, in one frame: both directions.
+    engine.mStartX = 18500.0f;
+    engine.mStartHour = 12.0f;
+    engine.resetGame();
+    std::vector<double> enterMs;
+    for (int run = 0; run < ENTER_WORLD_RUNS; ++run) {
+        const int to = CurrentWorld() == WORLD_HOME ? WORLD_SOUTH : WORLD_HOME;
+        auto t0 = Clock::now();
+        engine.enterWorld(to);
+        enterMs.push_back(Ms(t0, Clock::now()));
+    }
+    engine.resetGame();
+    const double enterMax = *std::max_element(enterMs.begin(), enterMs.end());
+    std::printf("enterWorld: median %.2f ms, max %.2f ms (< %.0f): %s\n", Percentile(enterMs, 0.5), enterMax,
+                ENTER_WORLD_TARGET_MS, enterMax < ENTER_WORLD_TARGET_MS ? "met" : "MISSED");
+
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -57,10 +57,7 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     if (mHelpOpen) {
         return;
     }
-    if (mPortalMs > 0.0f) {
-        mPortalMs = std::max(0.0f, mPortalMs - dt);
-        // seam(world2): at 900 ms left the passage switches to the other world (enterWorld).
-    }
+    updatePortal(dt);
 
     bool shift = held.mShift;
     mFootRunning = mOnFoot && shift;
@@ -75,8 +72,10 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     // seam(ashore): on foot, walking takes the throttle (updateOnFoot, footsteps); the boat gets none.
 
     bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot && !netOut();
-    bool giveLine = !mHarbourOpen && !mOnFoot && !devPan && held.mDown;
-    bool reel = !mHarbourOpen && !mOnFoot && !devPan && held.mUp;
+    // Neither the hall's panel nor the passage through the arch leaves the gear to the player.
+    const bool gearFree = !mHarbourOpen && mPortalMs <= 0.0f;
+    bool giveLine = gearFree && !mOnFoot && !devPan && held.mDown;
+    bool reel = gearFree && !mOnFoot && !devPan && held.mUp;
     if (mRod.isOut() || netOut()) {
         throttle *= 0.4f;
     }
@@ -195,9 +194,7 @@ void KelvoraEngine::renderFrame() {
     if (mPortalMs > 0.0f) {
         const float W = static_cast<float>(GlobalScreenWidth);
         const float H = static_cast<float>(GlobalScreenHeight);
-        float t = mPortalMs > 900.0f ? (1800.0f - mPortalMs) / 900.0f : mPortalMs / 900.0f;
-        t = std::clamp(t, 0.0f, 1.0f);
-        int alpha = static_cast<int>(255.0f * t * t * (3.0f - 2.0f * t));
+        const int alpha = portalFadeAlpha();
         FillRectGradient(0, 0, W, H, Rgba(4, 8, 14, alpha), Rgba(4, 8, 14, alpha));
     }
     renderSplash();

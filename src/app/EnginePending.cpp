@@ -8,14 +8,6 @@
 
 // seam(ashore): go ashore or aboard.
 void KelvoraEngine::onFootToggle() {}
-// seam(world2): at the rock arch.
-bool KelvoraEngine::canEnterPortal() const {
-    return false;
-}
-// seam(world2): begins the passage to the other world.
-void KelvoraEngine::startPortal() {}
-// seam(world2): the portal prompt in the current language.
-void KelvoraEngine::updatePortalText() {}
 // seam(dev): the other developer shortcuts.
 bool KelvoraEngine::handleDevKey(SDL_Keycode key) {
     if (key == SDLK_b) {

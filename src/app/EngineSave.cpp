@@ -82,22 +82,22 @@ void KelvoraEngine::applySaveState(const SaveState& st) {
     applyEquipment();
     mCatches = st.mCatches;
 
-    if (st.mWorld != CurrentWorld()) {
-        // seam(world2): loadWorldData(st.mWorld). Until the second world exists the game stays at
-        // home, with that world's freshly generated population.
-        LOG_WARN("savegame: world %d is not built in this version, staying at home", st.mWorld);
+    // A save made in the other world builds that world first; its lists below are that world's.
+    const int world = st.mWorld == WORLD_SOUTH ? WORLD_SOUTH : WORLD_HOME;
+    if (world != CurrentWorld()) {
+        loadWorldData(world);
     }
-    const bool sameWorld = st.mWorld == CurrentWorld();
     for (int w = 0; w < SaveState::WORLDS; ++w) {
         mStash[w] = w == CurrentWorld() ? WorldStash{} : st.mStash[w];
     }
-    mParkedWorld = st.mParkedWorld;
+    mParkedWorld = st.mParkedWorld == WORLD_SOUTH ? WORLD_SOUTH : WORLD_HOME;
 
-    if (sameWorld) {
-        mFishes.setState(st.mFish, st.mSchools);
-        SeaLife::SetState(st.mSharks);
-        Forage::SetState(st.mForage);
+    if (!mFishes.setState(st.mFish, st.mSchools)) {
+        LOG_WARN("savegame: %d fish and %d schools do not fit world %d, keeping its fresh population",
+                 static_cast<int>(st.mFish.size()), static_cast<int>(st.mSchools.size()), CurrentWorld());
     }
+    SeaLife::SetState(st.mSharks);
+    Forage::SetState(st.mForage);
     if (st.mWaterTime >= 0.0f) {
         mWater.mTime = st.mWaterTime;
     }
@@ -116,11 +116,9 @@ void KelvoraEngine::applySaveState(const SaveState& st) {
 
     mNet.reset();
     Seabed::ResetGone();
-    if (sameWorld) {
-        for (const GoneCritter& c : st.mGoneCritters) {
-            if (c.mIndex >= 0 && c.mIndex < static_cast<int>(mWorld.mCritters.size())) {
-                Seabed::SetGone(c.mIndex, c.mMinutes);
-            }
+    for (const GoneCritter& c : st.mGoneCritters) {
+        if (c.mIndex >= 0 && c.mIndex < static_cast<int>(mWorld.mCritters.size())) {
+            Seabed::SetGone(c.mIndex, c.mMinutes);
         }
     }
 

@@ -142,9 +142,6 @@ class KelvoraEngine {
     void onResetKey();
     void onLightToggle();
     void onFootToggle();
-    bool canEnterPortal() const;
-    void startPortal();
-    void updatePortalText();
     void onActionDown();
     void onActionUp();
     bool handleDevKey(SDL_Keycode key);
@@ -158,6 +155,17 @@ class KelvoraEngine {
     void fillSaveState(SaveState& st) const;
     void saveGame();
     float gameMinutesTotal() const; // (day - 1) * 1440 + hour * 60
+
+    // The two worlds and the passage through the rock arch
+    void loadWorldData(int world); // build a world and its fresh population
+    void stashWorld();             // freeze the current world's population
+    void restoreWorld(int world);  // thaw a world's population, aged by the time away
+    void enterWorld(int world);
+    bool canEnterPortal() const;
+    void startPortal();
+    void updatePortal(float dtMs); // counts the passage down; switches worlds when the screen is dark
+    int portalFadeAlpha() const;   // 0 ... 255 over the scene and the HUD during the passage
+    void updatePortalText();
 
     // --- Start parameters (from the command line) ---
     float mStartX = START_X_DEFAULT;
