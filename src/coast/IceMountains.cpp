@@ -7,11 +7,10 @@
 #include "Noise.hpp"
 
 #include <cmath>
+#include <vector>
 
 namespace Ice {
 namespace {
-
-constexpr float STRIP_PX = 4.0f;
 
 GeometryBatch sBatch;
 
@@ -33,7 +32,6 @@ struct SkyTint {
 };
 
 struct Range {
-    float mParallax;   // share of the camera's x the range moves by
     SDL_Color mRockLo; // rock in shade ... in light
     SDL_Color mRockHi;
     SDL_Color mSnowLo;
@@ -64,39 +62,97 @@ float SnowLine(float h, float x, unsigned seed) {
     return h * (0.42f + 0.12f * ValueNoise1D(0.03f * x, seed));
 }
 
-void AddRange(const Range& r, float (*height)(float), unsigned seed, float W, float horizon, float camX,
-              const SkyTint& tint) {
-    const float offset = r.mParallax * camX;
-    const float start = -std::fmod(offset, STRIP_PX);
+// The still part of a strip edge at layer x = k * strip width: height, snow depth, light and glacier.
+struct EdgeShape {
+    float mH;     // pixels above the horizon
+    float mSnow;  // depth of the snow below the top
+    float mLight; // 0 ... 1, lit from the left: a face rising eastward catches the light
+    float mIce;   // 0 ... 1, how much of a valley a glacier fills (near coast only)
+};
+
+enum Layer { LAYER_FAR = 0, LAYER_MIDDLE = 1, LAYER_COAST = 2, LAYER_COUNT = 3 };
+
+constexpr float LAYER_PARALLAX[LAYER_COUNT] = {0.06f, 0.12f, 0.2f};
+// Strip widths: the far ranges are smooth enough for wider strips.
+constexpr float LAYER_STRIP_PX[LAYER_COUNT] = {8.0f, 6.0f, 5.0f};
+
+EdgeShape ComputeEdge(Layer layer, float x) {
+    EdgeShape e{};
+    if (layer == LAYER_COAST) {
+        const float raw = CoastHeight(x);
+        e.mH = std::max(0.0f, raw);
+        e.mLight = Clamp(0.5f + 0.12f * (CoastHeight(x + 2.0f) - CoastHeight(x - 2.0f)), 0.0f, 1.0f);
+        e.mIce = Clamp((12.0f - raw) / 8.0f, 0.0f, 1.0f);
+        e.mSnow = 0.45f * e.mH * (1.0f - 0.5f * e.mIce);
+        return e;
+    }
+    float (*height)(float) = layer == LAYER_FAR ? FarHeight : MiddleHeight;
+    e.mH = std::max(0.0f, height(x));
+    e.mLight = Clamp(0.55f + 0.09f * (height(x + 2.0f) - height(x - 2.0f)), 0.0f, 1.0f);
+    e.mSnow = SnowLine(e.mH, x, layer == LAYER_FAR ? 34u : 44u);
+    return e;
+}
+
+// The ranges never change, so their edges are worked out once for the whole coast (and any screen
+// up to 4096 pixels wide); anything beyond is computed on the spot.
+constexpr float MAX_SCREEN_PX = 4096.0f;
+constexpr float WORLD_WIDTH_PX = 20000.0f;
+
+EdgeShape EdgeAt(Layer layer, int k) {
+    static std::vector<EdgeShape> sEdges[LAYER_COUNT];
+    std::vector<EdgeShape>& edges = sEdges[layer];
+    if (edges.empty()) {
+        const int count = static_cast<int>((LAYER_PARALLAX[layer] * WORLD_WIDTH_PX + MAX_SCREEN_PX) /
+                                           LAYER_STRIP_PX[layer]) +
+                          2;
+        edges.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            edges.push_back(ComputeEdge(layer, LAYER_STRIP_PX[layer] * static_cast<float>(i)));
+        }
+    }
+    if (k >= 0 && k < static_cast<int>(edges.size())) {
+        return edges[static_cast<size_t>(k)];
+    }
+    return ComputeEdge(layer, LAYER_STRIP_PX[layer] * static_cast<float>(k));
+}
+
+// First strip edge at or left of the screen's left edge, as an edge index and its screen x.
+int FirstEdge(Layer layer, float camX, float& sx) {
+    const float offset = LAYER_PARALLAX[layer] * camX;
+    const float strip = LAYER_STRIP_PX[layer];
+    const float k = std::floor(offset / strip);
+    sx = strip * k - offset;
+    return static_cast<int>(k);
+}
+
+void AddRange(Layer layer, const Range& r, float W, float horizon, float camX, const SkyTint& tint) {
+    // Tint and haze are blends, so the palette's ends are tinted once and mixed per edge.
     auto hazed = [&](SDL_Color c) { return tint(MixColor(c, HAZE, r.mHaze)); };
-    // Each strip edge carries its own height and light, so the shading runs smoothly across strips.
-    struct Edge {
-        float mH;
-        float mSnow;
-        SDL_Color mRock;
-        SDL_Color mRockLow;
-        SDL_Color mSnowColor;
-    };
-    auto edgeAt = [&](float x) {
-        const float h = std::max(0.0f, height(x));
-        // Lit from the left: a face rising eastward catches the light.
-        const float slope = height(x + 2.0f) - height(x - 2.0f);
-        const float l = Clamp(0.55f + 0.09f * slope, 0.0f, 1.0f);
-        return Edge{h, SnowLine(h, x, seed), hazed(MixColor(r.mRockLo, r.mRockHi, l)),
-                    hazed(MixColor(r.mRockLo, r.mRockHi, 0.6f * l)),
-                    hazed(MixColor(r.mSnowLo, r.mSnowHi, l))};
-    };
-    Edge a = edgeAt(start + offset);
-    for (float sx = start; sx < W; sx += STRIP_PX) {
-        const Edge b = edgeAt(sx + STRIP_PX + offset);
+    const SDL_Color rockLo = hazed(r.mRockLo);
+    const SDL_Color rockHi = hazed(r.mRockHi);
+    const SDL_Color snowLo = hazed(r.mSnowLo);
+    const SDL_Color snowHi = hazed(r.mSnowHi);
+    const float strip = LAYER_STRIP_PX[layer];
+    float sx = 0.0f;
+    int k = FirstEdge(layer, camX, sx);
+    EdgeShape a = EdgeAt(layer, k);
+    SDL_Color rockA = MixColor(rockLo, rockHi, a.mLight);
+    SDL_Color lowA = MixColor(rockLo, rockHi, 0.6f * a.mLight);
+    SDL_Color snowA = MixColor(snowLo, snowHi, a.mLight);
+    for (; sx < W; sx += strip) {
+        const EdgeShape b = EdgeAt(layer, ++k);
+        const SDL_Color rockB = MixColor(rockLo, rockHi, b.mLight);
+        const SDL_Color lowB = MixColor(rockLo, rockHi, 0.6f * b.mLight);
+        const SDL_Color snowB = MixColor(snowLo, snowHi, b.mLight);
+        const float xb = sx + strip;
         const float ta = horizon - a.mH;
         const float tb = horizon - b.mH;
-        const float xb = sx + STRIP_PX;
-        sBatch.quad({sx, ta}, {xb, tb}, {xb, horizon + 1.0f}, {sx, horizon + 1.0f}, a.mRock, b.mRock,
-                    b.mRockLow, a.mRockLow);
-        sBatch.quad({sx, ta}, {xb, tb}, {xb, tb + b.mSnow}, {sx, ta + a.mSnow}, a.mSnowColor, b.mSnowColor,
-                    b.mSnowColor, a.mSnowColor);
+        sBatch.quad({sx, ta}, {xb, tb}, {xb, horizon + 1.0f}, {sx, horizon + 1.0f}, rockA, rockB, lowB, lowA);
+        sBatch.quad({sx, ta}, {xb, tb}, {xb, tb + b.mSnow}, {sx, ta + a.mSnow}, snowA, snowB, snowB, snowA);
         a = b;
+        rockA = rockB;
+        lowA = lowB;
+        snowA = snowB;
     }
 }
 
@@ -110,53 +166,54 @@ void AddCoast(float W, float horizon, float camX, const SkyTint& tint) {
     const SDL_Color glacier = tint(Rgba(150, 186, 214, 255));
     const SDL_Color cliffTop = tint(Rgba(96, 156, 200, 255));
     const SDL_Color cliffLow = tint(Rgba(64, 112, 152, 255));
-    const SDL_Color streak = tint(Rgba(196, 222, 240, 255));
-    struct Edge {
-        float mH;   // ridge height above the water, pixels
-        float mIce; // 0 ... 1: how much of it a glacier fills
+    const SDL_Color streak = MixColor(cliffTop, tint(Rgba(196, 222, 240, 255)), 0.5f);
+    struct Paint {
         SDL_Color mRock;
         SDL_Color mBody;
         SDL_Color mTop;
+        SDL_Color mTopLow;
     };
-    auto edgeAt = [&](float x) {
-        const float raw = CoastHeight(x);
-        const float slope = CoastHeight(x + 2.0f) - CoastHeight(x - 2.0f);
-        const float l = Clamp(0.5f + 0.12f * slope, 0.0f, 1.0f);
-        // Glaciers fill the valleys: where the ridge is low, ice runs down to the water in a cliff.
-        const float ice = Clamp((12.0f - raw) / 8.0f, 0.0f, 1.0f);
-        const SDL_Color rock = MixColor(darkRock, litRock, l);
-        const SDL_Color top = MixColor(MixColor(snowShade, snowLight, l), glacier, ice);
-        const SDL_Color body = MixColor(MixColor(rock, scree, 0.35f), glacier, ice);
-        return Edge{std::max(0.0f, raw), ice, rock, body, top};
+    auto paint = [&](const EdgeShape& e) {
+        const SDL_Color rock = MixColor(darkRock, litRock, e.mLight);
+        const SDL_Color top = MixColor(MixColor(snowShade, snowLight, e.mLight), glacier, e.mIce);
+        return Paint{rock, MixColor(MixColor(rock, scree, 0.35f), glacier, e.mIce), top,
+                     MixColor(top, rock, 0.3f)};
     };
-    const float offset = 0.2f * camX;
-    const float start = -std::fmod(offset, STRIP_PX);
-    Edge a = edgeAt(start + offset);
-    for (float sx = start; sx < W; sx += STRIP_PX) {
-        const float xa = sx + offset;
-        const Edge b = edgeAt(xa + STRIP_PX);
-        const float xb = sx + STRIP_PX;
+    const float strip = LAYER_STRIP_PX[LAYER_COAST];
+    float sx = 0.0f;
+    int k = FirstEdge(LAYER_COAST, camX, sx);
+    EdgeShape a = EdgeAt(LAYER_COAST, k);
+    Paint pa = paint(a);
+    for (; sx < W; sx += strip) {
+        const EdgeShape b = EdgeAt(LAYER_COAST, ++k);
+        const Paint pb = paint(b);
+        const float xb = sx + strip;
         if (a.mH > 0.0f || b.mH > 0.0f) {
             const float ya = horizon - a.mH;
             const float yb = horizon - b.mH;
-            const float capA = 0.45f * a.mH * (1.0f - 0.5f * a.mIce);
-            const float capB = 0.45f * b.mH * (1.0f - 0.5f * b.mIce);
-            sBatch.quad({sx, ya}, {xb, yb}, {xb, horizon}, {sx, horizon}, a.mRock, b.mRock, b.mBody, a.mBody);
-            sBatch.quad({sx, ya}, {xb, yb}, {xb, yb + capB}, {sx, ya + capA}, a.mTop, b.mTop,
-                        MixColor(b.mTop, b.mRock, 0.3f), MixColor(a.mTop, a.mRock, 0.3f));
-        }
-        const float ice = 0.5f * (a.mIce + b.mIce);
-        if (ice > 0.05f) {
-            // The ice cliff where the glacier meets the sea, with pale streaks down its face.
-            const float cliff = 3.0f + 4.0f * ice;
-            const bool pale = static_cast<int>(std::floor(xa / STRIP_PX)) % 5 == 0;
-            const SDL_Color face = pale ? MixColor(cliffTop, streak, 0.5f) : cliffTop;
-            sBatch.quad({sx, horizon - cliff}, {xb, horizon - cliff}, {xb, horizon}, {sx, horizon}, face,
-                        face, cliffLow, cliffLow);
-        } else {
-            sBatch.rect(sx, horizon - 1.0f, STRIP_PX, 1.5f, shore);
+            sBatch.quad({sx, ya}, {xb, yb}, {xb, horizon}, {sx, horizon}, pa.mRock, pb.mRock, pb.mBody,
+                        pa.mBody);
+            sBatch.quad({sx, ya}, {xb, yb}, {xb, yb + b.mSnow}, {sx, ya + a.mSnow}, pa.mTop, pb.mTop,
+                        pb.mTopLow, pa.mTopLow);
         }
         a = b;
+        pa = pb;
+    }
+    // A dark shore line along the water, then the ice cliffs where glaciers meet the sea, with pale
+    // streaks down their faces.
+    sBatch.rect(0.0f, horizon - 1.0f, W, 1.5f, shore);
+    k = FirstEdge(LAYER_COAST, camX, sx);
+    float iceA = EdgeAt(LAYER_COAST, k).mIce;
+    for (; sx < W; sx += strip) {
+        const float iceB = EdgeAt(LAYER_COAST, ++k).mIce;
+        const float ice = 0.5f * (iceA + iceB);
+        if (ice > 0.05f) {
+            const float cliff = 3.0f + 4.0f * ice;
+            const SDL_Color face = k % 5 == 0 ? streak : cliffTop;
+            sBatch.quad({sx, horizon - cliff}, {sx + strip, horizon - cliff}, {sx + strip, horizon},
+                        {sx, horizon}, face, face, cliffLow, cliffLow);
+        }
+        iceA = iceB;
     }
 }
 
@@ -167,21 +224,13 @@ void DrawMountains(float W, float horizon, float camX, float toTwilight, float t
         return;
     }
     const SkyTint tint{toTwilight, toDay};
-    const Range far{0.06f,
-                    Rgba(70, 82, 104, 255),
-                    Rgba(118, 130, 150, 255),
-                    Rgba(150, 168, 198, 255),
-                    Rgba(240, 244, 250, 255),
-                    0.0f};
-    const Range middle{0.12f,
-                       Rgba(56, 62, 80, 255),
-                       Rgba(102, 110, 130, 255),
-                       Rgba(160, 176, 204, 255),
-                       Rgba(236, 242, 250, 255),
-                       0.3f};
+    const Range far{Rgba(70, 82, 104, 255), Rgba(118, 130, 150, 255), Rgba(150, 168, 198, 255),
+                    Rgba(240, 244, 250, 255), 0.0f};
+    const Range middle{Rgba(56, 62, 80, 255), Rgba(102, 110, 130, 255), Rgba(160, 176, 204, 255),
+                       Rgba(236, 242, 250, 255), 0.3f};
     sBatch.reserve(2000);
-    AddRange(far, FarHeight, 34u, W, horizon, camX, tint);
-    AddRange(middle, MiddleHeight, 44u, W, horizon, camX, tint);
+    AddRange(LAYER_FAR, far, W, horizon, camX, tint);
+    AddRange(LAYER_MIDDLE, middle, W, horizon, camX, tint);
     AddCoast(W, horizon, camX, tint);
     sBatch.flushOpaqueRuns();
 }

@@ -213,24 +213,30 @@ void AlbatrossShape(GeometryBatch& batch, float sx, float sy, const AlbatrossPos
         batch.tri(P(-0.07f, 0.0f), P(0.0f, 0.7f * side), P(-0.07f + band, 0.0f), edge, edge, edge);
         batch.tri(P(0.0f, 0.7f * side), P(-0.07f, 0.0f), P(-0.05f, 0.68f * side), edge, edge, edge);
     }
-    // Body and head along the flight line, drawn as a short diamond fan with a tail.
+    // Body and head along the flight line with their thickness across it on screen, so a bird
+    // whose wings point at the viewer still shows its body.
+    const float fl = std::sqrt(f.x * f.x + f.y * f.y);
+    const Vec2 n = fl > 1e-4f ? Vec2{-f.y / fl * k, f.x / fl * k} : Vec2{0.0f, k};
+    auto Q = [&](float along, float across) {
+        return Vec2{sx + f.x * along + n.x * across, sy + f.y * along + n.y * across};
+    };
     const SDL_Color body = col(Rgba(240, 240, 236, 255));
-    const Vec2 nose = P(0.2f, 0.0f);
-    const Vec2 tail = P(-0.17f, 0.0f);
-    const Vec2 l = P(0.0f, 0.05f);
-    const Vec2 r = P(0.0f, -0.05f);
+    const Vec2 nose = Q(0.2f, 0.0f);
+    const Vec2 tail = Q(-0.17f, 0.0f);
+    const Vec2 l = Q(0.0f, 0.045f);
+    const Vec2 r = Q(0.0f, -0.045f);
     batch.tri(nose, l, tail, body, body, body);
     batch.tri(nose, r, tail, body, body, body);
-    batch.tri(tail, P(-0.22f, 0.03f), P(-0.22f, -0.03f), edge, edge, edge);
+    batch.tri(tail, Q(-0.22f, 0.03f), Q(-0.22f, -0.03f), edge, edge, edge);
     const SDL_Color head = col(Rgba(244, 244, 240, 255));
     const SDL_Color headShade = col(Rgba(200, 202, 204, 255));
-    batch.tri(P(0.21f, 0.0f), P(0.12f, 0.035f), P(0.12f, -0.035f), head, headShade, headShade);
+    batch.tri(Q(0.21f, 0.0f), Q(0.12f, 0.035f), Q(0.12f, -0.035f), head, headShade, headShade);
     if (!wandering) {
         const SDL_Color brow = col(Rgba(70, 70, 74, 255));
-        batch.tri(P(0.2f, 0.01f), P(0.15f, 0.03f), P(0.15f, 0.0f), brow, brow, brow);
+        batch.tri(Q(0.2f, 0.01f), Q(0.15f, 0.03f), Q(0.15f, 0.0f), brow, brow, brow);
     }
     const SDL_Color bill = col(wandering ? Rgba(232, 182, 168, 255) : Rgba(236, 184, 80, 255));
-    batch.tri(P(0.2f, 0.012f), P(0.2f, -0.012f), P(0.29f, 0.0f), bill, bill, bill);
+    batch.tri(Q(0.2f, 0.012f), Q(0.2f, -0.012f), Q(0.29f, 0.0f), bill, bill, bill);
 }
 
 bool OffScreenX(float sx, float margin, float W) {

@@ -113,8 +113,8 @@ void StageSouthZoomed(KelvoraEngine& engine) {
 
 const StagedScene STAGED_SCENES[] = {
     {"net_trawl_noon", 4300.0f, 12.0f, StageNetTrawl},
-    {"south_bergs_noon", 17300.0f, 12.0f, StageSouth},
-    {"south_bergs_night", 17300.0f, 23.0f, StageSouth},
+    {"south_bergs_noon", 17000.0f, 12.0f, StageSouth},
+    {"south_bergs_night", 17000.0f, 23.0f, StageSouth},
     {"south_floes_zoom", 4800.0f, 10.0f, StageSouthZoomed},
     {"south_seal_zoom", 13850.0f, 16.0f, StageSouthZoomed},
     {"south_tabular_zoom", 10620.0f, 14.0f, StageSouthZoomed},
