@@ -24,7 +24,7 @@ float BergBirdFeetY(const Water& water, const LandBirdPlace& p);
 // Offset of gentoo k of `count` along a floe of width w (0 for a single one).
 float GentooOffset(float w, int k, int count);
 // World x range a swimming group patrols.
-bool GroupStretch(int group, float& x0, float& x1);
+void GroupStretch(int group, float& x0, float& x1);
 unsigned LeopardSeed(int i);
 float AlbatrossSpan(int i);
 

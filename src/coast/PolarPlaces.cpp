@@ -182,11 +182,10 @@ Kind GroupKind(int group) {
     return sGroups[std::clamp(group, 0, GROUP_COUNT - 1)].mKind;
 }
 
-bool GroupStretch(int group, float& x0, float& x1) {
+void GroupStretch(int group, float& x0, float& x1) {
     const SwimGroup& g = sGroups[std::clamp(group, 0, GROUP_COUNT - 1)];
     x0 = 10.0f * (g.mHomeM - g.mRangeM);
     x1 = 10.0f * (g.mHomeM + g.mRangeM);
-    return true;
 }
 
 SwimmerPlace SwimmerAt(int group, int member, const Water& water, float t) {
