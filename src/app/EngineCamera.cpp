@@ -1,4 +1,5 @@
 // The engine's side of the camera: gathers what the camera follows and keeps its state.
+#include "Ice.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 
@@ -15,7 +16,7 @@ CameraInputs KelvoraEngine::cameraInputs() const {
     in.mSouth = CurrentWorld() == WORLD_SOUTH;
     float focusX = mOnFoot ? mFootX : mBoat.mX;
     in.mIslandLift = IslandViewLift(focusX);
-    // seam(ice): the view lift over ice.
+    in.mIceLift = in.mSouth ? Ice::ViewLift(focusX) : 0.0f;
     in.mNetOut = netOut();
     in.mNetMiddle = mNet.bagMiddle();
     in.mFollowBait = mCamFollowBait;

@@ -1,8 +1,11 @@
 // The label naming whatever is under the mouse pointer: looked up with the HUD update, drawn with the HUD.
 #include "EngineHudText.hpp"
 #include "Forage.hpp"
+#include "Ice.hpp"
+#include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
+#include "Polar.hpp"
 #include "SeaLife.hpp"
 #include "Seabed.hpp"
 
@@ -28,7 +31,13 @@ void KelvoraEngine::updateHoverLabel() {
     if (!name) {
         name = Forage::NameAt(mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
     }
-    // south: seam(polar), seam(ice).
+    if (!name && CurrentWorld() == WORLD_SOUTH) {
+        const FrameView view = frameView();
+        name = Polar::NameAt(view, mLight, p.x, p.y);
+        if (!name) {
+            name = Ice::NameAt(view, view.mW, p.x, p.y);
+        }
+    }
     if (!name && !Hud::HoverOverPanels(mMouseX, mMouseY, W, H, mShowMinimap) &&
         mLight.visibilityAt(p) >= Hud::HOVER_MIN_VISIBILITY) {
         name = Seabed::NameAt(mWorld, p.x, p.y, mWater.mTime);

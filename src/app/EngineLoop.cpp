@@ -2,10 +2,12 @@
 #include "Draw.hpp"
 #include "Forage.hpp"
 #include "FrameTiming.hpp"
+#include "Ice.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
+#include "Polar.hpp"
 #include "SeaLife.hpp"
 
 #include <algorithm>
@@ -153,23 +155,39 @@ void KelvoraEngine::renderFrame() {
     SetViewZoom(mZoom, mViewOX, mViewOY);
 
     const FrameView view = frameView();
+    const bool south = view.mWorldIndex == WORLD_SOUTH;
     renderSky(view);
-    // seam(scenery): distant land and the islands; south: seam(ice) bergs, seam(polar) animals on them;
-    // home: the harbour backdrop, whose lamp height goes to mLampY.
+    // seam(scenery): distant land and the islands.
+    if (south) {
+        Ice::DrawBergs(view, view.mW);
+        Polar::DrawOnBerg(view, view.mW);
+    }
+    // seam(scenery): home: the harbour backdrop, whose lamp height goes to mLampY.
     renderWater(view);
-    // seam(ice): the underwater parts of the bergs.
+    if (south) {
+        Ice::DrawBergsUnderwater(view, view.mW, view.mH);
+    }
     renderLightRays(view);
     renderBoatLight(view);
     renderSeabed(view);
     Forage::DrawUnderwater(view);
     mFishes.draw(view);
     SeaLife::Draw(view);
-    // seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
+    // seam(deepsea), seam(jellyfish).
+    if (south) {
+        Polar::DrawUnderwater(view, mLight, view.mW, view.mH);
+    }
     // seam(scenery): home: the coast.
     Forage::DrawHarbourGulls(view);
-    // seam(ice): south: floes and the animals on them; seam(scenery): home: island and ruin jetties.
+    if (south) {
+        Ice::DrawFloes(view, view.mW);
+        Polar::DrawOnFloes(view, view.mW);
+    }
+    // seam(scenery): home: island and ruin jetties.
     Forage::DrawBirds(view);
-    // seam(polar): south: birds in the air.
+    if (south) {
+        Polar::DrawAir(view, view.mW);
+    }
     if (mParkedWorld == CurrentWorld()) {
         int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
         float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));

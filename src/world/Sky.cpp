@@ -47,6 +47,12 @@ void AddSquare(GeometryBatch& batch, float x, float y, float half, SDL_Color c) 
 
 namespace Sky {
 
+void BlendFactors(const TimeOfDay& clock, float& toTwilight, float& toDay) {
+    const float e = clock.sunElevation();
+    toTwilight = std::clamp((0.25f + e) / 0.25f, 0.0f, 1.0f);
+    toDay = std::clamp((e - 0.08f) / 0.32f, 0.0f, 1.0f);
+}
+
 void DrawSky(const FrameView& view, const TimeOfDay& clock) {
     const Water& water = *view.mWater;
     const float W = view.mW;
@@ -55,9 +61,10 @@ void DrawSky(const FrameView& view, const TimeOfDay& clock) {
         return;
     }
     const float t = water.mTime;
+    float toTwilight = 0.0f;
+    float toDay = 0.0f;
+    BlendFactors(clock, toTwilight, toDay);
     const float e = clock.sunElevation();
-    const float toTwilight = std::clamp((0.25f + e) / 0.25f, 0.0f, 1.0f);
-    const float toDay = std::clamp((e - 0.08f) / 0.32f, 0.0f, 1.0f);
     auto sky = [&](SDL_Color n, SDL_Color tw, SDL_Color d) { return SkyMix(n, tw, d, toTwilight, toDay); };
 
     SDL_Color top = sky(Rgba(5, 7, 18, 255), Rgba(30, 38, 78, 255), Rgba(58, 108, 170, 255));

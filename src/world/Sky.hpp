@@ -10,6 +10,9 @@ class TimeOfDay;
 namespace Sky {
 
 void DrawSky(const FrameView& view, const TimeOfDay& clock);
+// How far the sky has turned from night towards dusk and from dusk towards day (0 ... 1 each), for
+// scenery on the horizon that takes the sky's tint.
+void BlendFactors(const TimeOfDay& clock, float& toTwilight, float& toDay);
 void DrawWater(const FrameView& view);
 // Shafts of daylight under the surface and the particles drifting in them.
 void DrawLightRays(const FrameView& view);

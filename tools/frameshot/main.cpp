@@ -3,6 +3,7 @@
 // driver gives: under Xvfb the OpenGL one a player gets, with the dummy driver SDL's software one.
 //   kelvora_frameshot OUT_DIR
 #include "Draw.hpp"
+#include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
@@ -89,8 +90,34 @@ void StageNetTrawl(KelvoraEngine& engine) {
     engine.mDevCamFree = false;
 }
 
+// The Southern Ocean without sailing through the arch: its world and fish, the boat at the start x.
+void EnterSouth(KelvoraEngine& engine, int zoomLevel) {
+    SetCurrentWorld(WORLD_SOUTH);
+    engine.mWorld.generate(WorldSeedFor(WORLD_SOUTH));
+    engine.mFishes.generate(engine.mWorld, WorldSeedFor(WORLD_SOUTH) + 1);
+    engine.mBoat.reset(engine.mStartX, 1.0f);
+    engine.mZoomLevel = zoomLevel;
+    engine.updateCamera(100000);
+    for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
+        engine.update(16);
+    }
+}
+
+void StageSouth(KelvoraEngine& engine) {
+    EnterSouth(engine, 0);
+}
+
+void StageSouthZoomed(KelvoraEngine& engine) {
+    EnterSouth(engine, 2);
+}
+
 const StagedScene STAGED_SCENES[] = {
     {"net_trawl_noon", 4300.0f, 12.0f, StageNetTrawl},
+    {"south_bergs_noon", 17000.0f, 12.0f, StageSouth},
+    {"south_bergs_night", 17000.0f, 23.0f, StageSouth},
+    {"south_floes_zoom", 4800.0f, 10.0f, StageSouthZoomed},
+    {"south_seal_zoom", 13850.0f, 16.0f, StageSouthZoomed},
+    {"south_tabular_zoom", 10620.0f, 14.0f, StageSouthZoomed},
 };
 
 bool SaveFrame(const std::string& path) {
