@@ -1,6 +1,7 @@
 // The label naming whatever is under the mouse pointer: looked up with the HUD update, drawn with the HUD.
 #include "EngineHudText.hpp"
 #include "Forage.hpp"
+#include "Jellyfish.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "SeaLife.hpp"
@@ -24,7 +25,9 @@ void KelvoraEngine::updateHoverLabel() {
     if (!name) {
         name = SeaLife::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
     }
-    // seam(jellyfish): its NameAt comes before the birds'.
+    if (!name) {
+        name = Jellyfish::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
+    }
     if (!name) {
         name = Forage::NameAt(mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
     }

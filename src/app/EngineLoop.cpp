@@ -3,6 +3,7 @@
 #include "Forage.hpp"
 #include "FrameTiming.hpp"
 #include "Islands.hpp"
+#include "Jellyfish.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
@@ -165,7 +166,9 @@ void KelvoraEngine::renderFrame() {
     Forage::DrawUnderwater(view);
     mFishes.draw(view);
     SeaLife::Draw(view);
-    // seam(deepsea), seam(jellyfish); south: seam(polar) animals under water.
+    // seam(deepsea): the deep-sea creatures.
+    Jellyfish::Draw(view);
+    // south: seam(polar) animals under water.
     // seam(scenery): home: the coast.
     Forage::DrawHarbourGulls(view);
     // seam(ice): south: floes and the animals on them; seam(scenery): home: island and ruin jetties.
