@@ -69,7 +69,8 @@ struct Bell {
 Vec2 BellPoint(const Bell& bell, float a, float t) {
     const float th = 0.5f * PI_F * Clamp(t, 0.0f, 1.0f);
     const float r = bell.mR * std::sin(th);
-    const float y = -bell.mH * std::pow(std::cos(th), bell.mShape);
+    // cos(pi / 2) comes out a hair below zero in floats, and a fractional power of it is NaN.
+    const float y = -bell.mH * std::pow(std::max(0.0f, std::cos(th)), bell.mShape);
     return {r * std::cos(a), y + VIEW_TILT * r * std::sin(a)};
 }
 
@@ -345,8 +346,8 @@ void PaintBarrel(const Ctx& c, const Bell& bell, float sizePx) {
     for (int i = 0; i < RIM_STEPS; ++i) {
         const float a0 = PI_F * static_cast<float>(i) / RIM_STEPS;
         const float a1 = PI_F * static_cast<float>(i + 1) / RIM_STEPS;
-        const Vec2 p0 = BellPoint(bell, a0, 0.86f);
-        const Vec2 p1 = BellPoint(bell, a1, 0.86f);
+        const Vec2 p0 = BellPoint(bell, a0, 0.993f);
+        const Vec2 p1 = BellPoint(bell, a1, 0.993f);
         const Vec2 p2 = BellPoint(bell, a1, 1.0f);
         const Vec2 p3 = BellPoint(bell, a0, 1.0f);
         c.mBody->quad(c.P(p0.x, p0.y), c.P(p1.x, p1.y), c.P(p2.x, p2.y), c.P(p3.x, p3.y), band, band, band, band);

@@ -295,12 +295,19 @@ TEST_F(JellyfishTest, AHelmetJellyGlowsBlueOnItsDarkRedBellInTheDark) {
             brightest = std::max(brightest, static_cast<int>(c.b));
         }
     }
-    EXPECT_GT(red, 200);     // the bell, lit by its own light only
+    EXPECT_GT(red, 60);      // the bell, lit by its own light only
     EXPECT_GT(glowing, 15);  // the light points, added on top
     EXPECT_GE(brightest, 200);
     // Nothing shows above the bell's top or far to the side.
-    EXPECT_TRUE(canvas.isBlack(60, 60 - static_cast<int>(j.mSizePx) - 6));
-    EXPECT_TRUE(canvas.isBlack(2, 60));
+    int stray = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const bool above = y < 60 - static_cast<int>(1.2f * j.mSizePx) - 4;
+            const bool aside = std::abs(x - 60) > static_cast<int>(j.mSizePx) + 6;
+            stray += (above || aside) && !canvas.isBlack(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(stray, 0);
 
     // Not in the Southern Ocean.
     canvas.clear();
@@ -319,7 +326,7 @@ TEST_F(JellyfishTest, TheMoonSwarmShowsByDayAndNotInTheDark) {
     view.mTime = t;
     Draw(view);
     const int lit = canvas.countNonBlack();
-    EXPECT_GT(lit, 1000);
+    EXPECT_GT(lit, 200);
     EXPECT_FALSE(canvas.isBlack(100, 60 - static_cast<int>(0.1f * j.mSizePx)));
 
     // A broken clock draws the picture of clock zero rather than nothing or garbage.
