@@ -168,7 +168,8 @@ JellyPose Place(const World& world, const Jelly& j, float time) {
     pose.mContraction = Contraction(p);
     const float lift = p < 0.4f ? Smooth(p / 0.4f) : 1.0f - Smooth((p - 0.4f) / 0.6f);
 
-    const float depthM = j.mDepthM + 1.5f * std::sin(0.05f * time + 1.7f * j.mDriftPhase + 4.0f * j.mPulsePhase);
+    const float depthM =
+        j.mDepthM + 1.5f * std::sin(0.05f * time + 1.7f * j.mDriftPhase + 4.0f * j.mPulsePhase);
     float y = 10.0f * depthM - def.mBobPx * lift;
     // Over a shoal it rises; in water too shallow for both, the surface wins.
     y = std::min(y, world.groundY(pose.mX) - def.mBelowK * j.mSizePx - GROUND_GAP_PX);

@@ -17,10 +17,31 @@ namespace Jellyfish {
 namespace {
 
 constexpr int MAX_STRIP_POINTS = 13;
-constexpr int BELL_HALF_STEPS = 8; // outline points from the rim to the top, per side
-constexpr int RIM_STEPS = 10;      // points along the near half of the rim
+// Outline steps from the rim to the top per side, and along the near half of the rim: a jelly
+// smaller than FINE_SIZE_PX on the screen gets the coarse counts.
+constexpr int BELL_STEPS_FINE = 8;
+constexpr int BELL_STEPS_COARSE = 5;
+constexpr int RIM_STEPS_FINE = 10;
+constexpr int RIM_STEPS_COARSE = 6;
+constexpr float FINE_SIZE_PX = 32.0f;
 constexpr int HELMET_LIGHTS = 12;
 constexpr int LIGHT_SECTORS = 10;
+constexpr int MAX_CIRCLE = 48;
+
+// Unit circles of n segments (n + 1 points, the last one closing it), built on first use.
+const Vec2* Circle(int n) {
+    static Vec2 sPts[MAX_CIRCLE + 1][MAX_CIRCLE + 1];
+    static bool sBuilt[MAX_CIRCLE + 1] = {};
+    n = std::clamp(n, 3, MAX_CIRCLE);
+    if (!sBuilt[n]) {
+        for (int i = 0; i <= n; ++i) {
+            const float a = TWO_PI_F * static_cast<float>(i) / static_cast<float>(n);
+            sPts[n][i] = {std::cos(a), std::sin(a)};
+        }
+        sBuilt[n] = true;
+    }
+    return sPts[n];
+}
 
 // Everything a painter needs of one jelly in one frame.
 struct Ctx {
@@ -41,15 +62,38 @@ struct Ctx {
     // A point of the jelly's own frame (x right, y down, origin at the bell's centre) on the screen.
     Vec2 P(float x, float y) const { return {mSx + x * mCs - y * mSn, mSy + x * mSn + y * mCs}; }
 
-    SDL_Color col(SDL_Color c, float alpha) const {
-        SDL_Color out;
+    bool mFine = false; // big enough on the screen for the finer outlines
+
+    // The light on this jelly as a map of each channel, out = base + scale * in: for a deep jelly
+    // the colour scaled by the visibility (no depth fog, it glows by itself), otherwise the colour
+    // lit under water at its depth. Set once per jelly, so a colour costs a multiply-add.
+    float mBase[3] = {0.0f, 0.0f, 0.0f};
+    float mScale[3] = {1.0f, 1.0f, 1.0f};
+
+    void setLight() {
         if (mDeep) {
-            out = SDL_Color{Byte(c.r * mVis), Byte(c.g * mVis), Byte(c.b * mVis), c.a};
-        } else {
-            out = LitUnderwater(c, mDepthM, mVis);
+            for (int k = 0; k < 3; ++k) {
+                mBase[k] = 0.0f;
+                mScale[k] = mVis;
+            }
+            return;
         }
-        out.a = Byte(c.a * alpha);
-        return out;
+        // Lighting under water blends the colour with water colours: two probes fix the map.
+        const SDL_Color black = LitUnderwater(SDL_Color{0, 0, 0, 255}, mDepthM, mVis);
+        const SDL_Color white = LitUnderwater(SDL_Color{255, 255, 255, 255}, mDepthM, mVis);
+        const float lo[3] = {static_cast<float>(black.r), static_cast<float>(black.g),
+                             static_cast<float>(black.b)};
+        const float hi[3] = {static_cast<float>(white.r), static_cast<float>(white.g),
+                             static_cast<float>(white.b)};
+        for (int k = 0; k < 3; ++k) {
+            mBase[k] = lo[k];
+            mScale[k] = (hi[k] - lo[k]) / 255.0f;
+        }
+    }
+
+    SDL_Color col(SDL_Color c, float alpha) const {
+        return SDL_Color{Byte(mBase[0] + mScale[0] * c.r), Byte(mBase[1] + mScale[1] * c.g),
+                         Byte(mBase[2] + mScale[2] * c.b), Byte(c.a * alpha)};
     }
 
     static Uint8 Byte(float v) { return static_cast<Uint8>(Clamp(v, 0.0f, 255.0f)); }
@@ -59,10 +103,28 @@ struct Bell {
     float mR = 1.0f; // radius
     float mH = 1.0f; // height
     float mMargin = 0.0f;
-    float mC = 0.0f;       // contraction, 0 ... 1
-    float mShape = 1.0f;   // profile exponent: below 1 a full dome, above 1 a pointed one
+    float mC = 0.0f;     // contraction, 0 ... 1
+    float mShape = 1.0f; // profile exponent: below 1 a full dome, above 1 a pointed one
     bool mHelmet = false;
+    int mKind = MOON;
 };
+
+// The bell's outline per kind and detail: for t = k / steps, (sin, cos^shape) of t pi / 2.
+const Vec2* Profile(int kind, bool fine, float shape) {
+    static Vec2 sTable[KIND_COUNT][2][BELL_STEPS_FINE + 1];
+    static bool sBuilt[KIND_COUNT][2] = {};
+    kind = std::clamp(kind, 0, KIND_COUNT - 1);
+    const int f = fine ? 1 : 0;
+    if (!sBuilt[kind][f]) {
+        const int steps = fine ? BELL_STEPS_FINE : BELL_STEPS_COARSE;
+        for (int k = 0; k <= steps; ++k) {
+            const float th = 0.5f * PI_F * static_cast<float>(k) / static_cast<float>(steps);
+            sTable[kind][f][k] = {std::sin(th), std::pow(std::max(0.0f, std::cos(th)), shape)};
+        }
+        sBuilt[kind][f] = true;
+    }
+    return sTable[kind][f];
+}
 
 // A point on the bell: t runs from the top (0) to the rim (1), a round the axis (near side at
 // pi / 2, seen slightly from above).
@@ -84,31 +146,49 @@ SDL_Color WithAlpha(SDL_Color c, int a) {
     return c;
 }
 
+int BellSteps(const Ctx& c) {
+    return c.mFine ? BELL_STEPS_FINE : BELL_STEPS_COARSE;
+}
+
+int RimSteps(const Ctx& c) {
+    return c.mFine ? RIM_STEPS_FINE : RIM_STEPS_COARSE;
+}
+
 // The bell's silhouette as a fan: the dome from the right rim over the top to the left rim, then
 // the near half of the rim back. Vertex colours run from `top` to `rim` along the profile; the fan's
 // centre takes `centre`. Lobes scallop the near rim.
 void BellBody(const Ctx& c, const Bell& bell, SDL_Color centre, SDL_Color top, SDL_Color rim, float lobes) {
+    const int steps = BellSteps(c);
+    const int rimSteps = RimSteps(c);
+    const Vec2* half = Circle(2 * rimSteps); // angles pi * i / rimSteps
     const SDL_Color litCentre = c.col(centre, 1.0f);
     const SDL_Color litTop = c.col(top, 1.0f);
     const SDL_Color litRim = c.col(rim, 1.0f);
-    Vec2 pts[2 * BELL_HALF_STEPS + RIM_STEPS + 2];
-    SDL_Color cols[2 * BELL_HALF_STEPS + RIM_STEPS + 2];
+    Vec2 pts[2 * BELL_STEPS_FINE + RIM_STEPS_FINE + 2];
+    SDL_Color cols[2 * BELL_STEPS_FINE + RIM_STEPS_FINE + 2];
     int n = 0;
-    for (int i = 0; i <= 2 * BELL_HALF_STEPS; ++i) {
-        // i = 0 right rim, BELL_HALF_STEPS the top, 2 * BELL_HALF_STEPS the left rim.
-        const float t = std::fabs(1.0f - static_cast<float>(i) / BELL_HALF_STEPS);
-        const Vec2 q = BellPoint(bell, i <= BELL_HALF_STEPS ? 0.0f : PI_F, t);
-        pts[n] = c.P(q.x, q.y);
-        cols[n] = MixColor(litTop, litRim, t);
+    const Vec2* profile = Profile(bell.mKind, c.mFine, bell.mShape);
+    for (int i = 0; i <= 2 * steps; ++i) {
+        // i = 0 right rim, steps the top, 2 * steps the left rim.
+        const int k = std::abs(steps - i);
+        const float side = i <= steps ? 1.0f : -1.0f;
+        pts[n] = c.P(side * bell.mR * profile[k].x, -bell.mH * profile[k].y);
+        cols[n] = MixColor(litTop, litRim, static_cast<float>(k) / static_cast<float>(steps));
         ++n;
     }
-    for (int i = 1; i < RIM_STEPS; ++i) {
-        const float a = PI_F * (1.0f - static_cast<float>(i) / RIM_STEPS);
-        Vec2 q = Ring(bell.mR, 0.0f, a);
+    for (int i = 1; i < rimSteps; ++i) {
+        // From the left rim (angle pi) round the near side to the right one.
+        const Vec2 u = half[rimSteps - i];
+        float y = VIEW_TILT * bell.mR * u.y;
         if (lobes > 0.0f) {
-            q.y += lobes * bell.mR * (0.5f + 0.5f * std::cos(8.0f * a));
+            // cos(8a) from the unit point by the multiple-angle rule, three doublings.
+            float cs = u.x;
+            for (int k = 0; k < 3; ++k) {
+                cs = 2.0f * cs * cs - 1.0f;
+            }
+            y += lobes * bell.mR * (0.5f + 0.5f * cs);
         }
-        pts[n] = c.P(q.x, q.y);
+        pts[n] = c.P(bell.mR * u.x, y);
         cols[n] = litRim;
         ++n;
     }
@@ -119,43 +199,29 @@ void BellBody(const Ctx& c, const Bell& bell, SDL_Color centre, SDL_Color top, S
     }
 }
 
-// A filled ellipse round the axis (the bell's mouth, a gonad seen from the side, a highlight).
+// A filled ellipse (a highlight; with a clear centre and a strong edge, a ring).
 void Ellipse(const Ctx& c, float x, float y, float rx, float ry, SDL_Color inner, SDL_Color outer, int segs) {
+    const Vec2* unit = Circle(segs);
     const SDL_Color ci = c.col(inner, 1.0f);
     const SDL_Color co = c.col(outer, 1.0f);
     const Vec2 mid = c.P(x, y);
     Vec2 prev = c.P(x + rx, y);
     for (int i = 1; i <= segs; ++i) {
-        const float a = TWO_PI_F * static_cast<float>(i) / segs;
-        const Vec2 p = c.P(x + rx * std::cos(a), y + ry * std::sin(a));
+        const Vec2 p = c.P(x + rx * unit[i].x, y + ry * unit[i].y);
         c.mBody->tri(mid, prev, p, ci, co, co);
         prev = p;
     }
 }
 
-// An elliptic ring round a centre (the moon jelly's gonads).
-void RingShape(const Ctx& c, float x, float y, float rx, float ry, float width, SDL_Color col, int segs) {
+// A line along the rim ellipse over half of it: the near half (near = true) or the far one.
+void RimLine(const Ctx& c, float radius, float width, SDL_Color col, bool nearHalf) {
+    const int segs = RimSteps(c);
+    const Vec2* unit = Circle(2 * segs);
     const SDL_Color lit = c.col(col, 1.0f);
-    Vec2 po = c.P(x + rx, y);
-    Vec2 pi = c.P(x + rx - width, y);
+    const float sign = nearHalf ? 1.0f : -1.0f;
+    Vec2 prev{radius, 0.0f};
     for (int i = 1; i <= segs; ++i) {
-        const float a = TWO_PI_F * static_cast<float>(i) / segs;
-        const float ca = std::cos(a);
-        const float sa = std::sin(a);
-        const Vec2 qo = c.P(x + rx * ca, y + ry * sa);
-        const Vec2 qi = c.P(x + (rx - width) * ca, y + std::max(0.0f, ry - width) * sa);
-        c.mBody->quad(po, qo, qi, pi, lit, lit, lit, lit);
-        po = qo;
-        pi = qi;
-    }
-}
-
-// A line along the rim ellipse from angle a0 to a1.
-void RimLine(const Ctx& c, float radius, float y, float a0, float a1, float width, SDL_Color col, int segs) {
-    const SDL_Color lit = c.col(col, 1.0f);
-    Vec2 prev = Ring(radius, y, a0);
-    for (int i = 1; i <= segs; ++i) {
-        const Vec2 q = Ring(radius, y, a0 + (a1 - a0) * static_cast<float>(i) / segs);
+        const Vec2 q{radius * unit[i].x, sign * VIEW_TILT * radius * unit[i].y};
         const Vec2 a = c.P(prev.x, prev.y - 0.5f * width);
         const Vec2 b = c.P(q.x, q.y - 0.5f * width);
         const Vec2 d = c.P(prev.x, prev.y + 0.5f * width);
@@ -178,24 +244,32 @@ struct Strand {
 // A tapered strip hanging from its root: it lengthens as the bell relaxes, sways, trails behind the
 // body's lean and never reaches below the ground line.
 void Tentacle(const Ctx& c, const Bell& bell, const Strand& s, SDL_Color root, SDL_Color tip) {
-    const int segs = std::clamp(s.mSegs, 1, MAX_STRIP_POINTS - 1);
     if (!(s.mLen > 0.0f)) {
         return;
     }
+    const int segs = std::clamp(c.mFine ? s.mSegs : (s.mSegs + 1) / 2, 1, MAX_STRIP_POINTS - 1);
     const SDL_Color litRoot = c.col(root, 1.0f);
     const SDL_Color litTip = c.col(tip, 1.0f);
     Vec2 pts[MAX_STRIP_POINTS];
+    float half[MAX_STRIP_POINTS];
     const float stretch = 1.0f - 0.07f * bell.mC;
     const float trail = -0.4f * std::sin(c.mTilt);
     for (int i = 0; i <= segs; ++i) {
-        const float d = s.mLen * static_cast<float>(i) / segs;
-        const float u = d / s.mLen;
-        const float side = s.mSway * u * std::sin(0.9f * c.mTime + s.mPhase - 0.06f * d) +
-                           0.6f * s.mSway * u * u * std::sin(1.7f * s.mPhase + 0.37f * c.mTime - 0.025f * d) +
-                           trail * d;
+        const float u = static_cast<float>(i) / static_cast<float>(segs);
+        const float d = s.mLen * u;
+        const float side =
+            i == 0 ? 0.0f
+                   : s.mSway * u * std::sin(0.9f * c.mTime + s.mPhase - 0.06f * d) +
+                         0.6f * s.mSway * u * u * std::sin(1.7f * s.mPhase + 0.37f * c.mTime - 0.025f * d) +
+                         trail * d;
         Vec2 p = c.P(s.mRoot.x + side, s.mRoot.y + d * stretch);
         p.y = std::min(p.y, c.mGroundSy);
         pts[i] = p;
+        float w = 0.5f * s.mWidth * (1.0f - 0.75f * u);
+        if (s.mFrill > 0.0f) {
+            w *= 1.0f + s.mFrill * std::sin(2.3f * static_cast<float>(i) + 1.3f * c.mTime + s.mPhase);
+        }
+        half[i] = std::max(0.25f, w);
     }
     for (int i = 0; i < segs; ++i) {
         const Vec2 a = pts[i];
@@ -210,20 +284,11 @@ void Tentacle(const Ctx& c, const Bell& bell, const Strand& s, SDL_Color root, S
             tx /= len;
             ty /= len;
         }
-        const float u0 = static_cast<float>(i) / segs;
-        const float u1 = static_cast<float>(i + 1) / segs;
-        auto halfWidth = [&](float u, int k) {
-            float w = 0.5f * s.mWidth * (1.0f - 0.75f * u);
-            if (s.mFrill > 0.0f) {
-                w *= 1.0f + s.mFrill * std::sin(2.3f * static_cast<float>(k) + 1.3f * c.mTime + s.mPhase);
-            }
-            return std::max(0.25f, w);
-        };
-        const float w0 = halfWidth(u0, i);
-        const float w1 = halfWidth(u1, i + 1);
+        const float w0 = half[i];
+        const float w1 = half[i + 1];
         const Vec2 n{-ty, tx};
-        const SDL_Color c0 = MixColor(litRoot, litTip, u0);
-        const SDL_Color c1 = MixColor(litRoot, litTip, u1);
+        const SDL_Color c0 = MixColor(litRoot, litTip, static_cast<float>(i) / static_cast<float>(segs));
+        const SDL_Color c1 = MixColor(litRoot, litTip, static_cast<float>(i + 1) / static_cast<float>(segs));
         c.mBody->quad({a.x + n.x * w0, a.y + n.y * w0}, {b.x + n.x * w1, b.y + n.y * w1},
                       {b.x - n.x * w1, b.y - n.y * w1}, {a.x - n.x * w0, a.y - n.y * w0}, c0, c1, c1, c0);
     }
@@ -237,21 +302,23 @@ float StrandPhase(unsigned seed, int k) {
 void RimTentacles(const Ctx& c, const Bell& bell, int n, float len, float width, float sway, int segs,
                   SDL_Color root, SDL_Color tip, bool nearSide) {
     const float radius = bell.mR * (1.0f + bell.mMargin);
+    const Vec2* unit = Circle(2 * n); // odd points: angles 2 pi (k + 0.5) / n
     for (int k = 0; k < n; ++k) {
-        const float a = TWO_PI_F * (static_cast<float>(k) + 0.5f) / n;
-        if ((std::sin(a) > 0.0f) != nearSide) {
+        const Vec2 u = unit[2 * k + 1];
+        if ((u.y > 0.0f) != nearSide) {
             continue;
         }
         const float h = Hash01(k + 40, c.mSeed);
-        Strand s{Ring(radius, 0.0f, a), len * (0.8f + 0.4f * h), width, sway, StrandPhase(c.mSeed, k), 0.0f, segs};
+        const Vec2 at{radius * u.x, VIEW_TILT * radius * u.y};
+        Strand s{at, len * (0.8f + 0.4f * h), width, sway, StrandPhase(c.mSeed, k), 0.0f, segs};
         const int fade = nearSide ? 255 : 150;
         Tentacle(c, bell, s, WithAlpha(root, root.a * fade / 255), WithAlpha(tip, tip.a * fade / 255));
     }
 }
 
 // Oral arms under the bell's centre.
-void OralArms(const Ctx& c, const Bell& bell, int n, float len, float width, float frill, int segs, SDL_Color root,
-              SDL_Color tip) {
+void OralArms(const Ctx& c, const Bell& bell, int n, float len, float width, float frill, int segs,
+              SDL_Color root, SDL_Color tip) {
     for (int k = 0; k < n; ++k) {
         const float spread = n > 1 ? static_cast<float>(k) / (n - 1) - 0.5f : 0.0f;
         const float h = Hash01(k + 60, c.mSeed);
@@ -269,26 +336,31 @@ void OralArms(const Ctx& c, const Bell& bell, int n, float len, float width, flo
 void PaintMoon(const Ctx& c, const Bell& bell, float sizePx) {
     const SDL_Color tentacle = Rgba(222, 230, 242, 120);
     const SDL_Color tentacleTip = Rgba(222, 230, 242, 30);
-    RimTentacles(c, bell, 14, 0.28f * sizePx, 0.6f, 0.6f, 3, tentacle, tentacleTip, false);
+    RimTentacles(c, bell, 14, 0.28f * sizePx, 0.6f, 0.6f, 2, tentacle, tentacleTip, false);
     OralArms(c, bell, 4, 0.38f * sizePx, 0.12f * sizePx, 0.3f, 4, Rgba(214, 196, 230, 130),
              Rgba(214, 196, 230, 40));
+    if (c.mFine) {
+        RimLine(c, bell.mR, 0.5f, Rgba(236, 242, 252, 70), false);
+    }
     BellBody(c, bell, Rgba(196, 210, 228, 55), Rgba(226, 234, 246, 150), Rgba(226, 234, 246, 150), 0.0f);
-    // Four gonad rings round the axis, the far two fainter through the bell.
+    // Four gonad rings round the axis, the far two fainter through the bell: clear in the middle.
+    const int segs = c.mFine ? 10 : 5;
     for (int k = 0; k < 4; ++k) {
         const float a = 0.25f * PI_F + 0.5f * PI_F * static_cast<float>(k);
         const Vec2 at = Ring(0.42f * bell.mR, -0.42f * bell.mH, a);
         const int alpha = std::sin(a) > 0.0f ? 150 : 80;
-        RingShape(c, at.x, at.y, 0.2f * bell.mR, 0.12f * bell.mR + 0.1f * bell.mH, 0.08f * bell.mR + 0.4f,
-                  Rgba(196, 138, 206, alpha), 8);
+        Ellipse(c, at.x, at.y, 0.2f * bell.mR, 0.12f * bell.mR + 0.1f * bell.mH,
+                Rgba(196, 138, 206, alpha / 5), Rgba(196, 138, 206, alpha), segs);
     }
     Ellipse(c, -0.35f * bell.mR, -0.72f * bell.mH, 0.28f * bell.mR, 0.14f * bell.mH, Rgba(255, 255, 255, 90),
-            Rgba(255, 255, 255, 0), 8);
-    RimLine(c, bell.mR, 0.0f, PI_F, 0.0f, 0.7f, Rgba(236, 242, 252, 170), 10);
-    RimLine(c, bell.mR, 0.0f, PI_F, TWO_PI_F, 0.5f, Rgba(236, 242, 252, 70), 10);
+            Rgba(255, 255, 255, 0), 6);
+    RimLine(c, bell.mR, 0.7f, Rgba(236, 242, 252, 170), true);
+    RimTentacles(c, bell, 14, 0.28f * sizePx, 0.6f, 0.6f, 2, tentacle, tentacleTip, true);
 }
 
 void PaintCompass(const Ctx& c, const Bell& bell, float sizePx) {
-    RimTentacles(c, bell, 16, 0.7f * sizePx, 0.6f, 1.2f, 5, Rgba(170, 96, 70, 70), Rgba(170, 96, 70, 20), false);
+    RimTentacles(c, bell, 16, 0.7f * sizePx, 0.6f, 1.2f, 5, Rgba(170, 96, 70, 70), Rgba(170, 96, 70, 20),
+                 false);
     OralArms(c, bell, 4, 0.5f * sizePx, 0.14f * sizePx, 0.35f, 6, Rgba(236, 214, 184, 170),
              Rgba(214, 170, 140, 60));
     BellBody(c, bell, Rgba(240, 228, 202, 190), Rgba(236, 220, 190, 215), Rgba(222, 196, 160, 205), 0.0f);
@@ -306,7 +378,8 @@ void PaintCompass(const Ctx& c, const Bell& bell, float sizePx) {
     }
     Ellipse(c, 0.0f, -0.82f * bell.mH, 0.16f * bell.mR, 0.1f * bell.mH + 0.3f, Rgba(118, 58, 32, 200),
             Rgba(118, 58, 32, 80), 8);
-    RimTentacles(c, bell, 16, 0.7f * sizePx, 0.6f, 1.2f, 5, Rgba(170, 96, 70, 200), Rgba(170, 96, 70, 60), true);
+    RimTentacles(c, bell, 16, 0.7f * sizePx, 0.6f, 1.2f, 5, Rgba(170, 96, 70, 200), Rgba(170, 96, 70, 60),
+                 true);
 }
 
 void PaintLionsMane(const Ctx& c, const Bell& bell, float sizePx) {
@@ -320,11 +393,13 @@ void PaintLionsMane(const Ctx& c, const Bell& bell, float sizePx) {
             const float a = PI_F * (static_cast<float>(k) + 0.5f) / n;
             const float h = Hash01(k + 20 * layer, c.mSeed);
             const Vec2 at = Ring(radius, 0.0f, layer == 0 ? -a : a);
-            Strand s{at, (0.65f + 0.25f * h) * sizePx, 1.1f, 1.5f, StrandPhase(c.mSeed, k + 11 * layer), 0.0f, 8};
+            Strand s{at, (0.65f + 0.25f * h) * sizePx, 1.1f, 1.5f, StrandPhase(c.mSeed, k + 11 * layer), 0.0f,
+                     8};
             Tentacle(c, bell, s, root, tip);
         }
     }
-    OralArms(c, bell, 4, 0.55f * sizePx, 0.2f * sizePx, 0.45f, 8, Rgba(240, 170, 70, 190), Rgba(176, 52, 32, 90));
+    OralArms(c, bell, 4, 0.55f * sizePx, 0.2f * sizePx, 0.45f, 8, Rgba(240, 170, 70, 190),
+             Rgba(176, 52, 32, 90));
     BellBody(c, bell, Rgba(184, 96, 52, 220), Rgba(168, 78, 42, 230), Rgba(150, 62, 34, 230), 0.09f);
     // Radial lobes on the near side, darker.
     const SDL_Color lobe = c.col(Rgba(120, 44, 26, 150), 1.0f);
@@ -343,46 +418,55 @@ void PaintBarrel(const Ctx& c, const Bell& bell, float sizePx) {
     BellBody(c, bell, Rgba(246, 248, 252, 200), Rgba(236, 240, 250, 225), Rgba(214, 220, 244, 225), 0.0f);
     // The violet-blue rim band and the short tentacles under it.
     const SDL_Color band = c.col(Rgba(86, 74, 178, 220), 1.0f);
-    for (int i = 0; i < RIM_STEPS; ++i) {
-        const float a0 = PI_F * static_cast<float>(i) / RIM_STEPS;
-        const float a1 = PI_F * static_cast<float>(i + 1) / RIM_STEPS;
-        const Vec2 p0 = BellPoint(bell, a0, 0.993f);
-        const Vec2 p1 = BellPoint(bell, a1, 0.993f);
-        const Vec2 p2 = BellPoint(bell, a1, 1.0f);
-        const Vec2 p3 = BellPoint(bell, a0, 1.0f);
-        c.mBody->quad(c.P(p0.x, p0.y), c.P(p1.x, p1.y), c.P(p2.x, p2.y), c.P(p3.x, p3.y), band, band, band, band);
+    const int segs = RimSteps(c);
+    Vec2 upper = BellPoint(bell, 0.0f, 0.993f);
+    Vec2 lower = BellPoint(bell, 0.0f, 1.0f);
+    for (int i = 1; i <= segs; ++i) {
+        const float a = PI_F * static_cast<float>(i) / static_cast<float>(segs);
+        const Vec2 u = BellPoint(bell, a, 0.993f);
+        const Vec2 l = BellPoint(bell, a, 1.0f);
+        c.mBody->quad(c.P(upper.x, upper.y), c.P(u.x, u.y), c.P(l.x, l.y), c.P(lower.x, lower.y), band, band,
+                      band, band);
+        upper = u;
+        lower = l;
     }
     RimTentacles(c, bell, 24, 0.1f * sizePx, 0.7f, 0.3f, 2, Rgba(110, 100, 196, 200), Rgba(110, 100, 196, 60),
                  true);
 }
 
 void PaintHelmet(const Ctx& c, const Bell& bell, float sizePx) {
-    RimTentacles(c, bell, 12, 0.45f * sizePx, 0.8f, 0.8f, 4, Rgba(150, 46, 66, 200), Rgba(150, 46, 66, 50), false);
+    RimTentacles(c, bell, 12, 0.45f * sizePx, 0.8f, 0.8f, 4, Rgba(150, 46, 66, 200), Rgba(150, 46, 66, 50),
+                 false);
     BellBody(c, bell, Rgba(130, 36, 58, 235), Rgba(96, 18, 32, 245), Rgba(170, 60, 86, 235), 0.0f);
-    RimTentacles(c, bell, 12, 0.45f * sizePx, 0.8f, 0.8f, 4, Rgba(170, 60, 86, 220), Rgba(170, 60, 86, 60), true);
+    RimTentacles(c, bell, 12, 0.45f * sizePx, 0.8f, 0.8f, 4, Rgba(170, 60, 86, 220), Rgba(170, 60, 86, 60),
+                 true);
 }
 
 // Twelve blue light points on the bell: brief sparks of their own and, once in a while, a wave of
 // light sweeping down from the top.
 void HelmetGlow(const Ctx& c, const Bell& bell) {
-    const float w = std::fmod(0.11f * c.mTime + 7.0f * Hash01(1, c.mSeed), 1.0f);
+    float w = std::fmod(0.11f * c.mTime + 7.0f * Hash01(1, c.mSeed), 1.0f);
+    if (w < 0.0f) {
+        w += 1.0f;
+    }
+    const Vec2* unit = Circle(LIGHT_SECTORS);
     const SDL_Color rimCol = Rgba(0, 0, 0, 255);
     for (int k = 0; k < HELMET_LIGHTS; ++k) {
         const float a = PI_F * (0.1f + 0.8f * Hash01(k + 90, c.mSeed));
         const float s = 0.2f + 0.8f * Hash01(k + 100, c.mSeed);
         const float spark = std::max(0.0f, std::sin(c.mTime * (Hash01(k + 110, c.mSeed) + 0.7f) + 2.3f * k));
         const float flash = std::pow(spark, 14.0f);
-        const float ring = w >= 0.0f && w < 0.25f ? std::max(0.0f, 1.0f - 3.0f * std::fabs(s - 4.0f * w)) : 0.0f;
+        const float ring = w < 0.25f ? std::max(0.0f, 1.0f - 3.0f * std::fabs(s - 4.0f * w)) : 0.0f;
         const float intensity = 0.18f + 0.82f * std::max(flash, ring);
         const float radius = 1.5f + 2.0f * intensity;
-        const SDL_Color centre = Rgba(static_cast<int>(70.0f * intensity), static_cast<int>(140.0f * intensity),
-                                      static_cast<int>(255.0f * intensity), 255);
+        const SDL_Color centre =
+            Rgba(static_cast<int>(70.0f * intensity), static_cast<int>(140.0f * intensity),
+                 static_cast<int>(255.0f * intensity), 255);
         const Vec2 q = BellPoint(bell, a, s);
         const Vec2 m = c.P(q.x, q.y);
         Vec2 prev{m.x + radius, m.y};
         for (int i = 1; i <= LIGHT_SECTORS; ++i) {
-            const float t = TWO_PI_F * static_cast<float>(i) / LIGHT_SECTORS;
-            const Vec2 p{m.x + radius * std::cos(t), m.y + radius * std::sin(t)};
+            const Vec2 p{m.x + radius * unit[i].x, m.y + radius * unit[i].y};
             c.mGlow->tri(m, prev, p, centre, rimCol, rimCol);
             prev = p;
         }
@@ -417,10 +501,12 @@ void Draw(const FrameView& view) {
     const float time = std::isfinite(view.mTime) ? view.mTime : 0.0f;
     static GeometryBatch sBody;
     static GeometryBatch sGlow;
-    const float left = view.mCamX;
-    const float right = view.mCamX + view.mW;
-    const float top = view.mCamY;
-    const float bottom = view.mCamY + view.mH;
+    // What the view zoom leaves of the screen, in world units.
+    const float zoom = std::isfinite(view.mZoom) && view.mZoom > 0.01f ? view.mZoom : 1.0f;
+    const float left = view.mCamX + view.mViewOX;
+    const float right = left + view.mW / zoom;
+    const float top = view.mCamY + view.mViewOY;
+    const float bottom = top + view.mH / zoom;
 
     for (const Jelly& j : Jellies()) {
         const float reach = 6.0f * j.mSizePx;
@@ -453,7 +539,8 @@ void Draw(const FrameView& view) {
         c.mGlow = &sGlow;
         c.mSx = pose.mX - view.mCamX;
         c.mSy = pose.mY - view.mCamY;
-        c.mTilt = Clamp(0.04f * pose.mVx, -0.25f, 0.25f) + 0.06f * std::sin(0.3f * time + 3.0f * j.mDriftPhase);
+        c.mTilt =
+            Clamp(0.04f * pose.mVx, -0.25f, 0.25f) + 0.06f * std::sin(0.3f * time + 3.0f * j.mDriftPhase);
         c.mCs = std::cos(c.mTilt);
         c.mSn = std::sin(c.mTilt);
         c.mDepthM = pose.mY / 10.0f;
@@ -462,6 +549,8 @@ void Draw(const FrameView& view) {
         c.mGroundSy = world.groundY(pose.mX) - view.mCamY - 1.0f;
         c.mSeed = j.mSeed;
         c.mDeep = deep;
+        c.mFine = j.mSizePx * zoom >= FINE_SIZE_PX;
+        c.setLight();
 
         Bell bell;
         bell.mC = pose.mContraction;
@@ -470,6 +559,7 @@ void Draw(const FrameView& view) {
         bell.mMargin = def.mMargin;
         bell.mShape = sShapes[j.mKind];
         bell.mHelmet = deep;
+        bell.mKind = j.mKind;
 
         switch (j.mKind) {
         case MOON:

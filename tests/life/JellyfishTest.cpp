@@ -164,7 +164,8 @@ TEST_F(JellyfishTest, PlaceKeepsTheBellUnderTheSurfaceAndTheJellyOverTheGround) 
             const JellyPose pose = Place(mWorld, j, t);
             EXPECT_FLOAT_EQ(pose.mX, 10.0f * c.mHomeM) << c.mWhat;
             if (c.mExpectY < 0.0f) {
-                EXPECT_GE(pose.mY, 10.0f * (c.mDepthM - 1.5f) - GetKindDef(c.mKind).mBobPx - 1e-3f) << c.mWhat;
+                EXPECT_GE(pose.mY, 10.0f * (c.mDepthM - 1.5f) - GetKindDef(c.mKind).mBobPx - 1e-3f)
+                    << c.mWhat;
                 EXPECT_LE(pose.mY, 10.0f * (c.mDepthM + 1.5f) + 1e-3f) << c.mWhat;
             } else {
                 EXPECT_NEAR(pose.mY, c.mExpectY, 1e-3f) << c.mWhat << " at " << t;
@@ -239,9 +240,9 @@ TEST_F(JellyfishTest, TheNameBoxIsTheBellAndItsTentacleRootsWithThreeUnitsToSpar
         bool mHit;
     };
     const Case cases[] = {
-        {0.0f, pose.mY, true},           {half - 0.05f, pose.mY, true}, {-half + 0.05f, pose.mY, true},
-        {half + 0.05f, pose.mY, false},  {-half - 0.05f, pose.mY, false}, {0.0f, top + 0.05f, true},
-        {0.0f, top - 0.05f, false},      {0.0f, bottom - 0.05f, true},  {0.0f, bottom + 0.05f, false},
+        {0.0f, pose.mY, true},          {half - 0.05f, pose.mY, true},   {-half + 0.05f, pose.mY, true},
+        {half + 0.05f, pose.mY, false}, {-half - 0.05f, pose.mY, false}, {0.0f, top + 0.05f, true},
+        {0.0f, top - 0.05f, false},     {0.0f, bottom - 0.05f, true},    {0.0f, bottom + 0.05f, false},
     };
     for (const Case& c : cases) {
         const char* name = NameAt(mWorld, mBright, pose.mX + c.mDx, c.mY, t);
@@ -295,8 +296,8 @@ TEST_F(JellyfishTest, AHelmetJellyGlowsBlueOnItsDarkRedBellInTheDark) {
             brightest = std::max(brightest, static_cast<int>(c.b));
         }
     }
-    EXPECT_GT(red, 60);      // the bell, lit by its own light only
-    EXPECT_GT(glowing, 15);  // the light points, added on top
+    EXPECT_GT(red, 60);     // the bell, lit by its own light only
+    EXPECT_GT(glowing, 15); // the light points, added on top
     EXPECT_GE(brightest, 200);
     // Nothing shows above the bell's top or far to the side.
     int stray = 0;
@@ -328,6 +329,19 @@ TEST_F(JellyfishTest, TheMoonSwarmShowsByDayAndNotInTheDark) {
     const int lit = canvas.countNonBlack();
     EXPECT_GT(lit, 200);
     EXPECT_FALSE(canvas.isBlack(100, 60 - static_cast<int>(0.1f * j.mSizePx)));
+
+    // Zoomed in twice about the jelly it stays in the picture, drawn finer and bigger.
+    canvas.clear();
+    SetViewZoom(2.0f, 50.0f, 30.0f);
+    view.mZoom = 2.0f;
+    view.mViewOX = 50.0f;
+    view.mViewOY = 30.0f;
+    Draw(view);
+    EXPECT_FALSE(canvas.isBlack(100, 60 - static_cast<int>(0.2f * j.mSizePx)));
+    ResetViewZoom();
+    view.mZoom = 1.0f;
+    view.mViewOX = 0.0f;
+    view.mViewOY = 0.0f;
 
     // A broken clock draws the picture of clock zero rather than nothing or garbage.
     canvas.clear();
