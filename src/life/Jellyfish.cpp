@@ -172,7 +172,8 @@ JellyPose Place(const World& world, const Jelly& j, float time) {
         j.mDepthM + 1.5f * std::sin(0.05f * time + 1.7f * j.mDriftPhase + 4.0f * j.mPulsePhase);
     float y = 10.0f * depthM - def.mBobPx * lift;
     // Over a shoal it rises; in water too shallow for both, the surface wins.
-    y = std::min(y, world.groundY(pose.mX) - def.mBelowK * j.mSizePx - GROUND_GAP_PX);
+    pose.mGroundY = world.groundY(pose.mX);
+    y = std::min(y, pose.mGroundY - def.mBelowK * j.mSizePx - GROUND_GAP_PX);
     y = std::max(y, SURFACE_GAP_PX + def.mHeightK * j.mSizePx);
     pose.mY = y;
     return pose;

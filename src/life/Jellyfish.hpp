@@ -51,12 +51,13 @@ struct Jelly {
 };
 
 // Where a jelly is at a moment: the centre of its bell rim, how far the bell is contracted
-// (0 ... 1) and its drift speed along the coast, world units per second.
+// (0 ... 1), its drift speed along the coast (world units per second) and the ground under it.
 struct JellyPose {
     float mX = 0.0f;
     float mY = 0.0f;
     float mContraction = 0.0f;
     float mVx = 0.0f;
+    float mGroundY = 0.0f;
 };
 
 const KindDef& GetKindDef(Kind kind);

@@ -546,7 +546,7 @@ void Draw(const FrameView& view) {
         c.mDepthM = pose.mY / 10.0f;
         c.mVis = vis;
         c.mTime = time;
-        c.mGroundSy = world.groundY(pose.mX) - view.mCamY - 1.0f;
+        c.mGroundSy = pose.mGroundY - view.mCamY - 1.0f;
         c.mSeed = j.mSeed;
         c.mDeep = deep;
         c.mFine = j.mSizePx * zoom >= FINE_SIZE_PX;
