@@ -105,7 +105,6 @@ struct Bell {
     float mMargin = 0.0f;
     float mC = 0.0f;     // contraction, 0 ... 1
     float mShape = 1.0f; // profile exponent: below 1 a full dome, above 1 a pointed one
-    bool mHelmet = false;
     int mKind = MOON;
 };
 
@@ -558,7 +557,6 @@ void Draw(const FrameView& view) {
         bell.mH = def.mHeightK * j.mSizePx * (1.0f + 0.15f * bell.mC);
         bell.mMargin = def.mMargin;
         bell.mShape = sShapes[j.mKind];
-        bell.mHelmet = deep;
         bell.mKind = j.mKind;
 
         switch (j.mKind) {
