@@ -5,6 +5,7 @@
 #include "Draw.hpp"
 #include "Forage.hpp"
 #include "Islands.hpp"
+#include "Jellyfish.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
@@ -59,6 +60,7 @@ constexpr double BALL_CPU_TARGET_MS = 1.3;
 constexpr double CPU_TARGET_MS = 1.0;
 constexpr double ENTER_WORLD_TARGET_MS = 50.0;
 constexpr int ENTER_WORLD_RUNS = 10;
+constexpr double JELLY_DRAW_TARGET_MS = 0.15;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -86,8 +88,12 @@ void StageNetTow(KelvoraEngine& engine, HeldInput& held) {
     held.mDown = false;
 }
 
+// The moon jelly swarm at 905 m, with a lion's mane below it: nothing to stage, they drift there.
+void StageJellies(KelvoraEngine&, HeldInput&) {}
+
 const Scene SCENES[] = {
     {"sharks", 15000.0f, StageSharks},
+    {"moon jellies", 9050.0f, StageJellies},
     {"bait ball", 12800.0f, StageBaitBall},
     {"net tow", 4300.0f, StageNetTow},
 };
@@ -139,6 +145,39 @@ void PrintRow(const char* place, const char* time, const char* zoom, const Timin
                 Percentile(t.mBuild, 0.5), Percentile(t.mBuild, 0.95), Percentile(t.mPresent, 0.5),
                 Percentile(t.mPresent, 0.95), Percentile(t.mFull, 0.5), Percentile(t.mFull, 0.95),
                 t.mTris[t.mTris.size() / 2], covered);
+}
+
+// The jellyfish painter on its own at the swarm, each frame after a normal update and before an
+// untimed present: median and 95th percentile in ms, and the triangles it hands over.
+void MeasureJellyDraw(KelvoraEngine& engine) {
+    engine.mStartX = 9050.0f;
+    engine.mStartHour = 12.0f;
+    engine.resetGame();
+    engine.mZoomLevel = 0;
+    engine.updateCamera(100000);
+    std::vector<double> ms;
+    std::vector<unsigned long long> tris;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        const FrameView view = engine.frameView();
+        ResetSubmittedTriangles();
+        auto t0 = Clock::now();
+        Jellyfish::Draw(view);
+        auto t1 = Clock::now();
+        const unsigned long long n = SubmittedTriangles();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            ms.push_back(Ms(t0, t1));
+            tris.push_back(n);
+        }
+    }
+    std::sort(tris.begin(), tris.end());
+    const double median = Percentile(ms, 0.5);
+    std::printf(
+        "jellyfish: draw at the moon swarm median %.3f ms, p95 %.3f ms (< %.2f), %llu triangles: %s\n",
+        median, Percentile(ms, 0.95), JELLY_DRAW_TARGET_MS, tris[tris.size() / 2],
+        median < JELLY_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
 } // namespace
@@ -239,6 +278,7 @@ int main() {
     std::printf("enterWorld: median %.2f ms, max %.2f ms (< %.0f): %s\n", Percentile(enterMs, 0.5), enterMax,
                 ENTER_WORLD_TARGET_MS, enterMax < ENTER_WORLD_TARGET_MS ? "met" : "MISSED");
 
+    MeasureJellyDraw(engine);
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -3,6 +3,7 @@
 #include "Forage.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
+#include "Jellyfish.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Polar.hpp"
@@ -27,7 +28,9 @@ void KelvoraEngine::updateHoverLabel() {
     if (!name) {
         name = SeaLife::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
     }
-    // seam(jellyfish): its NameAt comes before the birds'.
+    if (!name) {
+        name = Jellyfish::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
+    }
     if (!name) {
         name = Forage::NameAt(mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
     }

@@ -4,6 +4,7 @@
 #include "FrameTiming.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
+#include "Jellyfish.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
@@ -173,7 +174,8 @@ void KelvoraEngine::renderFrame() {
     Forage::DrawUnderwater(view);
     mFishes.draw(view);
     SeaLife::Draw(view);
-    // seam(deepsea), seam(jellyfish).
+    // seam(deepsea): the deep-sea creatures.
+    Jellyfish::Draw(view);
     if (south) {
         Polar::DrawUnderwater(view, mLight, view.mW, view.mH);
     }
