@@ -4,11 +4,14 @@
 // OpenGL is missing ("sw" columns); the window's own cost is measured by tools/window-cpu.sh.
 #include "Draw.hpp"
 #include "Forage.hpp"
+#include "Ice.hpp"
 #include "Islands.hpp"
 #include "Jellyfish.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
+#include "Polar.hpp"
+#include "Sky.hpp"
 
 #include <SDL.h>
 #include <algorithm>
@@ -61,6 +64,7 @@ constexpr double CPU_TARGET_MS = 1.0;
 constexpr double ENTER_WORLD_TARGET_MS = 50.0;
 constexpr int ENTER_WORLD_RUNS = 10;
 constexpr double JELLY_DRAW_TARGET_MS = 0.15;
+constexpr double ICE_POLAR_DRAW_TARGET_MS = 0.4;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -180,6 +184,48 @@ void MeasureJellyDraw(KelvoraEngine& engine) {
         median < JELLY_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
+// Every ice and polar pass of a frame among the bergs, on their own: mountains, bergs and the
+// penguins on them, the bergs under water, the swimmers, floes and their riders, the birds.
+void MeasureIcePolarDraw(KelvoraEngine& engine, float hour) {
+    engine.mStartX = 18500.0f;
+    engine.mStartHour = hour;
+    engine.resetGame();
+    engine.enterWorld(WORLD_SOUTH);
+    engine.mBoat.reset(10800.0f, 1.0f);
+    engine.mRod.reset(engine.mBoat.rodTipWorld());
+    engine.mZoomLevel = 0;
+    engine.updateCamera(100000);
+    std::vector<double> ms;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        const FrameView view = engine.frameView();
+        float toTwilight = 0.0f;
+        float toDay = 0.0f;
+        Sky::BlendFactors(engine.mTime, toTwilight, toDay);
+        auto t0 = Clock::now();
+        Ice::DrawMountains(view.mW, -view.mCamY, view.mCamX, toTwilight, toDay);
+        Ice::DrawBergs(view, view.mW);
+        Polar::DrawOnBerg(view, view.mW);
+        Ice::DrawBergsUnderwater(view, view.mW, view.mH);
+        Polar::DrawUnderwater(view, engine.mLight, view.mW, view.mH);
+        Ice::DrawFloes(view, view.mW);
+        Polar::DrawOnFloes(view, view.mW);
+        Polar::DrawAir(view, view.mW);
+        auto t1 = Clock::now();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            ms.push_back(Ms(t0, t1));
+        }
+    }
+    engine.resetGame();
+    const double median = Percentile(ms, 0.5);
+    std::printf(
+        "ice and polar: draw among the bergs (x 10800, %s) median %.3f ms, p95 %.3f ms (< %.1f): %s\n",
+        hour < 18.0f ? "day" : "night", median, Percentile(ms, 0.95), ICE_POLAR_DRAW_TARGET_MS,
+        median < ICE_POLAR_DRAW_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main() {
@@ -279,6 +325,8 @@ int main() {
                 ENTER_WORLD_TARGET_MS, enterMax < ENTER_WORLD_TARGET_MS ? "met" : "MISSED");
 
     MeasureJellyDraw(engine);
+    MeasureIcePolarDraw(engine, 12.0f);
+    MeasureIcePolarDraw(engine, 23.0f);
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
