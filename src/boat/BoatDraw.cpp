@@ -18,21 +18,6 @@ Uint8 ClampByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f));
 }
 
-void FlushAdditive(GeometryBatch& batch) {
-    if (batch.mIndices.empty()) {
-        return;
-    }
-    SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
-    if (GlobalGameRenderer) {
-        SDL_GetRenderDrawBlendMode(GlobalGameRenderer, &previous);
-        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_ADD);
-    }
-    batch.flush();
-    if (GlobalGameRenderer) {
-        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, previous);
-    }
-}
-
 } // namespace
 
 SDL_Color Boat::lightColor(int r, int g, int b, int a) const {
@@ -142,7 +127,7 @@ void Boat::draw(const FrameView& view) const {
             }
         }
         sBatch.flush();
-        FlushAdditive(sGlowBatch);
+        sGlowBatch.flushAdditive();
     }
 
     if (mCaptainAboard) {
@@ -159,7 +144,7 @@ void Boat::draw(const FrameView& view) const {
     GearShapes::Glow(sGlowBatch, lamp, 7.0f + 10.0f * night,
                      Rgba(255, 220, 150, static_cast<int>(110.0f + 100.0f * night)), Rgba(255, 220, 150, 0),
                      16);
-    FlushAdditive(sGlowBatch);
+    sGlowBatch.flushAdditive();
     GearShapes::Disc(sBatch, lamp, 1.8f, Rgba(255, 236, 190, 255), 8);
     sBatch.flush();
 }

@@ -77,11 +77,7 @@ void FishingRod::draw(const FrameView& view) const {
 
     if (isInWater() && mPos.y > water.surfaceY(mPos.x)) {
         GearShapes::Glow(sBatch, base, 22.0f, Rgba(140, 60, 40, 90), Rgba(140, 60, 40, 0), 16);
-        SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
-        SDL_GetRenderDrawBlendMode(GlobalGameRenderer, &previous);
-        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_ADD);
-        sBatch.flush();
-        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, previous);
+        sBatch.flushAdditive();
     }
 
     SDL_Color body = Rgba(222, 72, 48, 255);

@@ -277,6 +277,21 @@ void GeometryBatch::rectHorizontal(float x, float y, float w, float h, SDL_Color
     quad({x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, left, right, right, left);
 }
 
+void GeometryBatch::flushAdditive() {
+    if (mIndices.empty()) {
+        return;
+    }
+    SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
+    if (GlobalGameRenderer) {
+        SDL_GetRenderDrawBlendMode(GlobalGameRenderer, &previous);
+        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_ADD);
+    }
+    flush();
+    if (GlobalGameRenderer) {
+        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, previous);
+    }
+}
+
 void GeometryBatch::flush() {
     Submit(mVerts, mIndices);
     mVerts.clear();

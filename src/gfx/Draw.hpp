@@ -46,6 +46,8 @@ class GeometryBatch {
     // The same picture as flush(), for batches made mostly of opaque triangles: runs of fully
     // opaque triangles are drawn without blending, which a software rasteriser fills far faster.
     void flushOpaqueRuns();
+    // Drawn adding its colours to what is there (glows, lights); the blend mode is put back after.
+    void flushAdditive();
     void reserve(size_t triangles);
     size_t triangleCount() const { return mIndices.size() / 3; }
 

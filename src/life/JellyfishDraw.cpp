@@ -472,21 +472,6 @@ void HelmetGlow(const Ctx& c, const Bell& bell) {
     }
 }
 
-void FlushAdditive(GeometryBatch& batch) {
-    if (batch.mIndices.empty()) {
-        return;
-    }
-    SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
-    if (GlobalGameRenderer) {
-        SDL_GetRenderDrawBlendMode(GlobalGameRenderer, &previous);
-        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_ADD);
-    }
-    batch.flush();
-    if (GlobalGameRenderer) {
-        SDL_SetRenderDrawBlendMode(GlobalGameRenderer, previous);
-    }
-}
-
 // Profile exponent of each kind's bell: saucers, domes and the helmet's pointed cap.
 constexpr float sShapes[KIND_COUNT] = {0.6f, 0.7f, 0.55f, 0.45f, 1.4f};
 
@@ -581,7 +566,7 @@ void Draw(const FrameView& view) {
         }
     }
     sBody.flush();
-    FlushAdditive(sGlow);
+    sGlow.flushAdditive();
 }
 
 } // namespace Jellyfish
