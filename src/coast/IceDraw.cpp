@@ -16,6 +16,18 @@ namespace Ice {
 namespace {
 
 constexpr float COLUMN_PX = 3.0f;
+
+// The columns of a berg `width` wide starting at screen x `left` that touch a screen W wide.
+// Columns are counted from the berg's edge, so per-column hashes stay put as the camera moves.
+struct ColumnSpan {
+    int mFirst;
+    int mLast; // one past the last
+};
+ColumnSpan VisibleColumns(float left, float width, float W) {
+    const int columns = static_cast<int>(std::ceil(width / COLUMN_PX));
+    return {std::max(0, static_cast<int>(std::floor((-COLUMN_PX - left) / COLUMN_PX))),
+            std::min(columns, static_cast<int>(std::ceil((W - left) / COLUMN_PX)) + 1)};
+}
 constexpr float CULL_MARGIN_PX = 10.0f;
 
 const SDL_Color SNOW = {246, 250, 253, 255};
@@ -94,9 +106,9 @@ void AddBerg(const HarbourView& view, const Berg& b, float W) {
     const float toU = 1.0f / half;
 
     // Columns keep their place on the berg, so hashes per column stay put as the camera moves.
-    const int columns = static_cast<int>(std::ceil(b.mWidth / COLUMN_PX));
-    const int first = std::max(0, static_cast<int>(std::floor((-COLUMN_PX - left) / COLUMN_PX)));
-    const int last = std::min(columns, static_cast<int>(std::ceil((W - left) / COLUMN_PX)) + 1);
+    const ColumnSpan span = VisibleColumns(left, b.mWidth, W);
+    const int first = span.mFirst;
+    const int last = span.mLast;
     for (int c = first; c < last; ++c) {
         const float xa = left + COLUMN_PX * static_cast<float>(c);
         const float xb = xa + COLUMN_PX;
@@ -183,10 +195,10 @@ void DrawBergsUnderwater(const HarbourView& view, float W, float H) {
             continue;
         }
         const float toU = 2.0f / b.mWidth;
-        const int columns = static_cast<int>(std::ceil(2.0f * half / COLUMN_PX));
         const float left = centre - half;
-        const int first = std::max(0, static_cast<int>(std::floor((-COLUMN_PX - left) / COLUMN_PX)));
-        const int last = std::min(columns, static_cast<int>(std::ceil((W - left) / COLUMN_PX)) + 1);
+        const ColumnSpan span = VisibleColumns(left, 2.0f * half, W);
+        const int first = span.mFirst;
+        const int last = span.mLast;
         for (int c = first; c < last; ++c) {
             const float xa = left + COLUMN_PX * static_cast<float>(c);
             const float xb = xa + COLUMN_PX;
