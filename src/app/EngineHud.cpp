@@ -113,7 +113,7 @@ void KelvoraEngine::renderHud() {
     if (mHudClock) {
         Hud::DrawShadowed(mHudClock);
     }
-    // seam(dev): the developer panel.
+    renderDevPanel();
 
     renderCatchBoard();
     if (mCatchListOpen && !mHarbourOpen) {

@@ -70,7 +70,10 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         }
     }
 
-    // seam(dev): developer mode's wheel and chart clicks.
+    if (mDevMode && event.type == SDL_MOUSEWHEEL && event.wheel.y != 0) {
+        devWheel(static_cast<float>(event.wheel.y));
+    }
+    // seam(chart): developer mode's chart clicks.
 
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         handleKeyDown(event.key);
@@ -159,6 +162,9 @@ void KelvoraEngine::requestQuit() {
 
 void KelvoraEngine::toggleDevMode() {
     mDevMode = !mDevMode;
+    mDevShownM = -99999;
+    showMessage("%s", mDevMode ? Tr("Developer mode on", "Entwicklermodus an")
+                               : Tr("Developer mode off", "Entwicklermodus aus"));
 }
 
 void KelvoraEngine::toggleCameraFollow() {

@@ -31,12 +31,23 @@ void KelvoraEngine::runOneFrame() {
     while (SDL_PollEvent(&event)) {
         handleEvent(event);
     }
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
     updateTouchControls();
     if (mTestMode) {
         updateTestTour(dtMs);
     }
     update(dtMs);
-    render();
+    if (GlobalGameRenderer) {
+        renderFrame();
+    }
+    if (mTestMode) {
+        const Uint64 ticks = SDL_GetPerformanceCounter() - frameStart;
+        recordTourFrame(static_cast<float>(1000.0 * static_cast<double>(ticks) /
+                                           static_cast<double>(SDL_GetPerformanceFrequency())));
+    }
+    if (GlobalGameRenderer) {
+        SDL_RenderPresent(GlobalGameRenderer);
+    }
 
     int sleepMs = FrameSleepMs(SDL_GetTicks() - now);
     if (sleepMs > 0) {
@@ -65,6 +76,9 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     bool shift = held.mShift;
     mFootRunning = mOnFoot && shift;
     bool devPan = mDevMode && shift && !mOnFoot;
+    if (devPan) {
+        devPanCamera(held, dt);
+    }
     float throttle = 0.0f;
     if (!devPan) {
         throttle = (held.mRight ? 1.0f : 0.0f) - (held.mLeft ? 1.0f : 0.0f);

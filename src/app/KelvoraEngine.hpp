@@ -145,8 +145,16 @@ class KelvoraEngine {
     void onActionDown();
     void onActionUp();
     bool handleDevKey(SDL_Keycode key);
+    void devJumpTo(int index);
+    void devTeleport(float worldX, const char* name);
+    void devStartFreeCamera();
+    void devPanCamera(const HeldInput& held, float dtMs);
+    void devWheel(float wheelY);
+    void renderDevPanel();
     void updateTouchControls();
     void updateTestTour(int dtMs);
+    // Per-frame CPU of the tour (update and drawing before the present), in milliseconds.
+    void recordTourFrame(float cpuMs);
     void resetGame();
     void loadSettings();
     void saveSettings();
@@ -188,6 +196,8 @@ class KelvoraEngine {
     int mTestStep = -1;
     int mTestStepMs = 0;
     int mTestFrames = 0;
+    std::vector<float> mTestStepCpuMs; // this step's frames
+    std::vector<float> mTestTourCpuMs; // every frame of the tour
     std::array<Text*, DEV_TEXT_COUNT> mHudDev{};
     int mDevShownM = -99999;
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -265,4 +266,36 @@ TEST(Binary, QuitSavesTheGameAndTheNextStartLoadsIt) {
     EXPECT_EQ(fresh.mExitCode, 0);
     EXPECT_EQ(CountRecords(fresh.mOutput, "info", "game loaded"), 0) << fresh.mOutput;
     EXPECT_EQ(ReadFile(save + ".bak"), saved);
+}
+
+// The unattended tour: both worlds, every jump target, the fish hall and both passages through the
+// arch, then exit 0. Stopped at 150 s so that a hang fails instead of holding up the suite.
+TEST(Binary, TestTourVisitsBothWorldsAndPasses) {
+    const std::string out = testing::TempDir() + "kelvora_e2e_tour.txt";
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -k 5 -s TERM 150 " +
+                            std::string(KELVORA_BINARY) + " --testmode >" + out + " 2>&1";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(cmd.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string log = ReadFile(out);
+    ASSERT_TRUE(WIFEXITED(status)) << log;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+    EXPECT_LT(seconds, 90.0) << log;
+    EXPECT_NE(log.find("Test tour finished (19 steps)"), std::string::npos) << log;
+    const std::regex stepDone(R"(Test step (\d+): \d+ frames in (\d+) ms)");
+    int steps = 0;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), stepDone); it != std::sregex_iterator();
+         ++it) {
+        ++steps;
+        EXPECT_EQ(std::stoi((*it)[1]), steps);
+        EXPECT_GE(std::stoi((*it)[2]), 2500);
+    }
+    EXPECT_EQ(steps, 19);
+    for (const char* place :
+         {"Test step 9: harbour", "Test step 10: to the Southern Ocean",
+          "Test step 18: Southern Ocean, jump target 8", "Test step 19: back to the home coast"}) {
+        EXPECT_NE(log.find(place), std::string::npos) << place;
+    }
+    EXPECT_EQ(CountRecords(log, "error", ""), 0) << log;
+    EXPECT_NE(log.find("tour cpu per frame: median"), std::string::npos);
 }
