@@ -202,7 +202,7 @@ void DragonLights(const Pen& pen, float vis) {
     const SDL_Color blue = Rgba(90, 160, 255, 255);
     for (int i = 0; i < 9; ++i) {
         const float x = 0.33f - 0.075f * static_cast<float>(i);
-        pen.light(x, 0.04f, 0.008f, blue, 0.7f);
+        pen.light(x, 0.03f, 0.008f, blue, 0.7f);
     }
     pen.light(0.41f, 0.025f, 0.02f, Rgba(255, 70, 60, 255), 0.9f);
     // The chin barbel hangs down and trails back a little, swaying.
