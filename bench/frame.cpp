@@ -2,6 +2,7 @@
 // at zoom 1 and 2, without the frame pacing sleep. Update and build are our own CPU time. Present
 // and the full frame run on SDL's software renderer, which the game only falls back to when
 // OpenGL is missing ("sw" columns); the window's own cost is measured by tools/window-cpu.sh.
+#include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Forage.hpp"
 #include "Ice.hpp"
@@ -65,6 +66,7 @@ constexpr double ENTER_WORLD_TARGET_MS = 50.0;
 constexpr int ENTER_WORLD_RUNS = 10;
 constexpr double JELLY_DRAW_TARGET_MS = 0.15;
 constexpr double ICE_POLAR_DRAW_TARGET_MS = 0.4;
+constexpr double DEEP_DRAW_TARGET_MS = 0.2;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -226,6 +228,42 @@ void MeasureIcePolarDraw(KelvoraEngine& engine, float hour) {
         median < ICE_POLAR_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
+// The deep-sea painter on its own at 1800 m, the screen's lower edge at 105 m (the lowest the camera
+// goes), each frame after a normal update: median and 95th percentile in ms, and its triangles.
+void MeasureDeepDraw(KelvoraEngine& engine, float hour) {
+    engine.mStartX = 18000.0f;
+    engine.mStartHour = hour;
+    engine.resetGame();
+    engine.mZoomLevel = 0;
+    engine.updateCamera(100000);
+    std::vector<double> ms;
+    std::vector<unsigned long long> tris;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        FrameView view = engine.frameView();
+        view.mCamX = 18000.0f - 0.5f * view.mW;
+        view.mCamY = 1050.0f - view.mH;
+        ResetSubmittedTriangles();
+        auto t0 = Clock::now();
+        DeepSea::Draw(view);
+        auto t1 = Clock::now();
+        const unsigned long long n = SubmittedTriangles();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            ms.push_back(Ms(t0, t1));
+            tris.push_back(n);
+        }
+    }
+    engine.resetGame();
+    std::sort(tris.begin(), tris.end());
+    const double median = Percentile(ms, 0.5);
+    std::printf("deep sea: draw at 1800 m down to 105 m (%s) median %.3f ms, p95 %.3f ms (< %.2f), %llu "
+                "triangles: %s\n",
+                hour < 18.0f ? "day" : "night", median, Percentile(ms, 0.95), DEEP_DRAW_TARGET_MS,
+                tris[tris.size() / 2], median < DEEP_DRAW_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main() {
@@ -327,6 +365,8 @@ int main() {
     MeasureJellyDraw(engine);
     MeasureIcePolarDraw(engine, 12.0f);
     MeasureIcePolarDraw(engine, 23.0f);
+    MeasureDeepDraw(engine, 12.0f);
+    MeasureDeepDraw(engine, 23.0f);
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -1,4 +1,5 @@
 // The label naming whatever is under the mouse pointer: looked up with the HUD update, drawn with the HUD.
+#include "DeepSea.hpp"
 #include "EngineHudText.hpp"
 #include "Forage.hpp"
 #include "Ice.hpp"
@@ -24,7 +25,9 @@ void KelvoraEngine::updateHoverLabel() {
     if (species >= 0) {
         name = SpeciesName(species);
     }
-    // seam(deepsea): its NameAt comes before the sea life's.
+    if (!name) {
+        name = DeepSea::NameAt(mWorld, p.x, p.y, mWater.mTime);
+    }
     if (!name) {
         name = SeaLife::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
     }

@@ -1,5 +1,6 @@
 // Start-up and shutdown of the engine: window, renderer, texts, assets, start screen.
 #include "Assets.hpp"
+#include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Forage.hpp"
 #include "HelpRows.hpp"
@@ -84,9 +85,10 @@ void KelvoraEngine::init(int width, int height, const char* title) {
 
     mBoat.loadSprites();
     mFishes.loadSprites();
+    DeepSea::LoadSprites();
     SeaLife::LoadSprites();
     Forage::LoadSprites();
-    // seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
+    // seam(walkers): sheets load here; seam(sound): init;
     // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
@@ -257,6 +259,7 @@ void KelvoraEngine::close() {
     // seam(touch): touch labels released; seam(sound): close; seam(walkers): figure sprites unloaded.
     mBoat.unloadSprites();
     mFishes.unloadSprites();
+    DeepSea::UnloadSprites();
     SeaLife::UnloadSprites();
     Forage::UnloadSprites();
     if (GlobalGameRenderer) {

@@ -1,4 +1,5 @@
 // The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
+#include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Forage.hpp"
 #include "FrameTiming.hpp"
@@ -188,7 +189,7 @@ void KelvoraEngine::renderFrame() {
     Forage::DrawUnderwater(view);
     mFishes.draw(view);
     SeaLife::Draw(view);
-    // seam(deepsea): the deep-sea creatures.
+    DeepSea::Draw(view);
     Jellyfish::Draw(view);
     if (south) {
         Polar::DrawUnderwater(view, mLight, view.mW, view.mH);

@@ -111,6 +111,33 @@ void StageSouthZoomed(KelvoraEngine& engine) {
     EnterSouth(engine, 2);
 }
 
+// The deep water at the east end, where the sea ends 105 m down: the free camera framed on 1800 m
+// with the screen's lower edge on the lowest line the camera may show.
+void FrameDeep(KelvoraEngine& engine, int zoomLevel) {
+    engine.mZoomLevel = zoomLevel;
+    engine.mDevMode = true;
+    engine.mDevCamFree = true;
+    for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
+        engine.mDevCamX = 18000.0f - 0.5f * static_cast<float>(GlobalScreenWidth);
+        engine.mDevCamY = 1050.0f - static_cast<float>(GlobalScreenHeight);
+        engine.update(16);
+    }
+    engine.mDevMode = false;
+    engine.mDevCamFree = false;
+    // The free camera zooms about the screen's centre; a player following the lure to the bottom
+    // sees the lower part of the screen enlarged instead.
+    const float h = static_cast<float>(GlobalScreenHeight);
+    engine.mViewOY = h - h / engine.mZoom;
+}
+
+void StageDeep(KelvoraEngine& engine) {
+    FrameDeep(engine, 0);
+}
+
+void StageDeepZoomed(KelvoraEngine& engine) {
+    FrameDeep(engine, 2);
+}
+
 const StagedScene STAGED_SCENES[] = {
     {"net_trawl_noon", 4300.0f, 12.0f, StageNetTrawl},
     {"south_bergs_noon", 17000.0f, 12.0f, StageSouth},
@@ -118,6 +145,9 @@ const StagedScene STAGED_SCENES[] = {
     {"south_floes_zoom", 4800.0f, 10.0f, StageSouthZoomed},
     {"south_seal_zoom", 13850.0f, 16.0f, StageSouthZoomed},
     {"south_tabular_zoom", 10620.0f, 14.0f, StageSouthZoomed},
+    {"deep_noon", 18000.0f, 12.0f, StageDeep},
+    {"deep_night", 18000.0f, 23.0f, StageDeep},
+    {"deep_night_zoom", 18000.0f, 0.0f, StageDeepZoomed},
 };
 
 bool SaveFrame(const std::string& path) {
