@@ -83,10 +83,11 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     createTexts();
 
     mBoat.loadSprites();
+    mEngineSound.init();
     mFishes.loadSprites();
     SeaLife::LoadSprites();
     Forage::LoadSprites();
-    // seam(deepsea), seam(walkers): sheets load here; seam(sound): init;
+    // seam(deepsea), seam(walkers): sheets load here;
     // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
@@ -254,7 +255,9 @@ void KelvoraEngine::close() {
         SDL_DestroyTexture(mSplashTex);
         mSplashTex = nullptr;
     }
-    // seam(touch): touch labels released; seam(sound): close; seam(walkers): figure sprites unloaded.
+    // seam(touch): touch labels released.
+    mEngineSound.close();
+    // seam(walkers): figure sprites unloaded.
     mBoat.unloadSprites();
     mFishes.unloadSprites();
     SeaLife::UnloadSprites();

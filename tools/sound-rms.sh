@@ -1,0 +1,42 @@
+#!/bin/sh
+# Plays the game for a few seconds under a virtual X server into SDL's disk audio driver and prints
+# the loudness (RMS of the 16-bit samples, full scale 32767) of every second of what the mixer
+# produced, so the engine, wash and reel loops can be checked without a sound card.
+# Usage: tools/sound-rms.sh out.raw [game options...]
+# The keys follow a fixed script, from the moment the window is there:
+#   0-3 s idle, 3-6 s full ahead (D held), then a cast (Space held 0.5 s), 8-12 s reeling (W held).
+# Example: tools/sound-rms.sh /tmp/sound.raw --nosave --nosplash --start 300 --time 12:00
+set -eu
+if [ $# -lt 1 ]; then
+    echo "usage: $0 out.raw [game options...]" >&2
+    exit 2
+fi
+out=$1
+shift
+here=$(cd "$(dirname "$0")/.." && pwd)
+bin=${KELVORA_BIN:-$here/build/kelvora.bin}
+rm -f "$out"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out"
+# shellcheck disable=SC2016
+xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
+    "$0" "$@" &
+    pid=$!
+    wid=""
+    for _ in $(seq 50); do
+        wid=$(xdotool search --name Kelvora 2>/dev/null | head -1) && [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    [ -n "$wid" ] && xdotool windowfocus "$wid" 2>/dev/null || true
+    echo "keys: start" >&2
+    sleep 3
+    xdotool keydown d; sleep 3; xdotool keyup d
+    xdotool keydown space; sleep 0.5; xdotool keyup space
+    sleep 1.5
+    xdotool keydown w; sleep 4; xdotool keyup w
+    kill -INT $pid
+    wait $pid
+' "$bin" "$@" >/dev/null
+# 22050 Hz mono 16-bit little endian, as the game opens the mixer.
+od -An -v -t d2 -w2 "$out" | awk '
+    { s += $1 * $1; n++; if (n == 22050) { sec++; printf "second %2d: rms %7.1f\n", sec, sqrt(s / n); s = 0; n = 0 } }
+    END { if (n > 0) printf "rest %.2f s: rms %7.1f\n", n / 22050, sqrt(s / n) }'
