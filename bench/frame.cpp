@@ -67,6 +67,7 @@ constexpr int ENTER_WORLD_RUNS = 10;
 constexpr double JELLY_DRAW_TARGET_MS = 0.15;
 constexpr double ICE_POLAR_DRAW_TARGET_MS = 0.4;
 constexpr double DEEP_DRAW_TARGET_MS = 0.2;
+constexpr double SOUND_UPDATE_TARGET_MS = 0.05;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -264,6 +265,28 @@ void MeasureDeepDraw(KelvoraEngine& engine, float hour) {
                 tris[tris.size() / 2], median < DEEP_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
+// The sound's per-frame mixing on its own, as the loop calls it: a boat speeding up and slowing
+// down, turning now and then, with the line running out and in (on the dummy audio driver).
+void MeasureSoundUpdate(KelvoraEngine& engine) {
+    EngineSound& sound = engine.mEngineSound;
+    std::vector<double> ms;
+    for (int frame = 0; frame < WARMUP_FRAMES + 10 * MEASURED_FRAMES; ++frame) {
+        const float phase = static_cast<float>(frame % 600) / 600.0f;
+        const float load = phase < 0.5f ? 2.0f * phase : 2.0f - 2.0f * phase;
+        const float facing = (frame / 300) % 2 == 0 ? 1.0f : -1.0f;
+        auto t0 = Clock::now();
+        sound.update(load, 6.0f * load, frame % 300 < 20, facing, 3.0f - 6.0f * phase, 16);
+        auto t1 = Clock::now();
+        if (frame >= WARMUP_FRAMES) {
+            ms.push_back(Ms(t0, t1));
+        }
+    }
+    const double median = Percentile(ms, 0.5);
+    std::printf("sound: EngineSound::update median %.4f ms, p95 %.4f ms (< %.2f)%s: %s\n", median,
+                Percentile(ms, 0.95), SOUND_UPDATE_TARGET_MS, sound.isOpen() ? "" : " without a device",
+                median < SOUND_UPDATE_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main() {
@@ -363,6 +386,7 @@ int main() {
                 ENTER_WORLD_TARGET_MS, enterMax < ENTER_WORLD_TARGET_MS ? "met" : "MISSED");
 
     MeasureJellyDraw(engine);
+    MeasureSoundUpdate(engine);
     MeasureIcePolarDraw(engine, 12.0f);
     MeasureIcePolarDraw(engine, 23.0f);
     MeasureDeepDraw(engine, 12.0f);

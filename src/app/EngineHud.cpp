@@ -53,7 +53,7 @@ void KelvoraEngine::setHelpOpen(bool open) {
         return;
     }
     mHelpOpen = open;
-    // seam(sound): pause or resume every mixer channel.
+    updateSoundPause();
 }
 
 bool KelvoraEngine::hudTouchLayout() const {

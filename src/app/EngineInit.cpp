@@ -84,11 +84,12 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     createTexts();
 
     mBoat.loadSprites();
+    mEngineSound.init();
     mFishes.loadSprites();
     DeepSea::LoadSprites();
     SeaLife::LoadSprites();
     Forage::LoadSprites();
-    // seam(walkers): sheets load here; seam(sound): init;
+    // seam(walkers): sheets load here.
     // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
@@ -256,7 +257,9 @@ void KelvoraEngine::close() {
         SDL_DestroyTexture(mSplashTex);
         mSplashTex = nullptr;
     }
-    // seam(touch): touch labels released; seam(sound): close; seam(walkers): figure sprites unloaded.
+    // seam(touch): touch labels released.
+    mEngineSound.close();
+    // seam(walkers): figure sprites unloaded.
     mBoat.unloadSprites();
     mFishes.unloadSprites();
     DeepSea::UnloadSprites();

@@ -33,6 +33,11 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
         mMouseInside = false;
     }
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                          event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
+        mWindowFocused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        updateSoundPause();
+    }
 
     bool pressLike =
         event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;

@@ -111,6 +111,9 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     mFishes.update(dtMs, mWorld, mWater, mBoat, mRod);
 
     bool netBoat = mBoat.variant() == BOAT_NET;
+    const FishingRod::State rodStateBefore = mRod.mState;
+    const float lineBeforeM = mRod.lineLengthM();
+    float lineRate = 0.0f;
     mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld);
     if (netBoat) {
         const bool wasFull = mNet.isFull();
@@ -118,7 +121,10 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
         const bool lower = giveLine && (mNet.isOut() || !mBoat.isTurning());
         const bool hauled =
             mNet.update(dtMs, lower, reel, mBoat.gantryWorld(), mBoat.mVx, mWater, mWorld, mFishes);
-        // seam(sound): playSplash when mNet.enteredWater(); the winch's mNet.rateMps() is the line rate.
+        if (mNet.enteredWater()) {
+            mEngineSound.playSplash();
+        }
+        lineRate = mNet.rateMps();
         if (!wasFull && mNet.isFull()) {
             showMessage("%s", Tr("The net is full – W: haul it in.", "Das Netz ist voll – W: einholen."));
         }
@@ -126,7 +132,12 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
             netHauled();
         }
     }
-    // seam(sound): a splash when the lure lands; the line rate for the reel sound.
+    if (rodStateBefore == FishingRod::STATE_FLYING && mRod.mState == FishingRod::STATE_IN_WATER) {
+        mEngineSound.playSplash();
+    }
+    if (!netBoat) {
+        lineRate = lineRateMps(rodStateBefore, mRod.mState, lineBeforeM, mRod.lineLengthM(), dtMs);
+    }
     mFishes.afterRodUpdate(mRod);
     const Vec2 netMouth = mNet.mouth();
     SeaLife::Update(dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime);
@@ -134,12 +145,13 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     Forage::Sounds(mWater, mWater.mTime, mCamX + 0.5f * static_cast<float>(GlobalScreenWidth), 0.0f,
                    mDaylight, sBirdSounds);
     for (const Forage::SoundEvent& sound : sBirdSounds) {
-        // seam(sound): EngineSound::playBird
+        mEngineSound.playBird(sound.mSound, sound.mVolume);
         LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);
     }
     handleRodEvents();
     mBoat.setRodBend(mRod.mTension, mRod.pullDir());
-    // seam(sound): EngineSound::update with the engine load, speed, turn and line rate.
+    mEngineSound.update(mBoat.engineLoad(), mBoat.speedMps(), mBoat.isTurning(), mBoat.facingDir(), lineRate,
+                        dtMs);
     updateLights();
 
     if (mMessageMs > 0.0f) {

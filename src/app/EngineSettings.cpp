@@ -29,6 +29,9 @@ void KelvoraEngine::loadSettings() {
     mCamFollowBait = st.mCamFollowBait;
     mBoatLightMode = st.mLightMode;
     mZoomLevel = st.mZoomLevel;
+    mEffectsVolumePct = st.mEffectsVolumePct;
+    mAmbienceVolumePct = st.mAmbienceVolumePct;
+    mEngineSound.setVolumes(mEffectsVolumePct, mAmbienceVolumePct);
     mHudRefreshMs = 0;
     if (st.mFullscreen && GlobalGameWindow) {
         SDL_SetWindowFullscreen(GlobalGameWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -47,6 +50,8 @@ void KelvoraEngine::saveSettings() {
     st.mCamFollowBait = mCamFollowBait;
     st.mLightMode = mBoatLightMode;
     st.mZoomLevel = mZoomLevel;
+    st.mEffectsVolumePct = mEffectsVolumePct;
+    st.mAmbienceVolumePct = mAmbienceVolumePct;
     std::string error;
     if (!Settings::Save(mSettingsPath, st, error)) {
         LOG_ERROR("settings write failed: %s", error.c_str());

@@ -15,6 +15,7 @@
 #include "Lighting.hpp"
 #include "NetGear.hpp"
 #include "SaveState.hpp"
+#include "Sound.hpp"
 #include "Text.hpp"
 #include "TimeOfDay.hpp"
 #include "Water.hpp"
@@ -106,6 +107,14 @@ class KelvoraEngine {
 
     // Window
     void toggleFullscreen();
+
+    // Sound: channels run only while the help is closed and the window has the focus.
+    void updateSoundPause();
+    // One footstep: surface 0 wood, 1 sand, 2 ground, 3 stone; the foot's lowest bit picks the
+    // variant and the channel; a running step is louder than a walking one.
+    void footstep(int surface, int foot, bool running);
+    // Metres per second the line ran out (+) or in (-) over one step; 0 when the rod changed state.
+    static float lineRateMps(int stateBefore, int stateAfter, float lineBeforeM, float lineAfterM, int dtMs);
 
     // Clock and light
     void updateDaytime(int dtMs, bool fastForward);
@@ -206,7 +215,7 @@ class KelvoraEngine {
     Uint32 mLastFrameTicks = 0;
 
     // --- Simulation modules (by value) ---
-    // seam(sound), seam(touch): EngineSound and TouchControls join here.
+    // seam(touch): TouchControls joins here.
     World mWorld;
     Water mWater;
     Boat mBoat;
@@ -216,6 +225,12 @@ class KelvoraEngine {
     Equipment mEquipment;
     TimeOfDay mTime;
     Lighting mLight;
+    EngineSound mEngineSound;
+
+    // --- Sound ---
+    bool mWindowFocused = true; // the mixer holds while the window is in the background
+    int mEffectsVolumePct = 100;
+    int mAmbienceVolumePct = 100;
 
     // --- Light state ---
     int mBoatLightMode = 0; // 0 automatic, 1 on, 2 off

@@ -2,6 +2,7 @@
 
 #include "SafeFile.hpp"
 
+#include <algorithm>
 
 namespace Settings {
 
@@ -16,6 +17,23 @@ std::string_view Trim(std::string_view s) {
         s.remove_suffix(1);
     }
     return s;
+}
+
+// A volume in percent: a whole number 0 ... 100 written in plain digits, else nothing changes.
+void SetPercent(std::string_view value, int& field) {
+    if (value.empty() || value.size() > 3) {
+        return;
+    }
+    int pct = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') {
+            return;
+        }
+        pct = pct * 10 + (c - '0');
+    }
+    if (pct <= 100) {
+        field = pct;
+    }
 }
 
 void SetFlag(std::string_view value, bool& field) {
@@ -55,6 +73,13 @@ std::string Serialise(const GameSettings& st) {
     out += std::string("camera_follows_lure=") + (st.mCamFollowBait ? "1" : "0") + "\n";
     out += std::string("floodlight=") + LIGHT[light] + "\n";
     out += std::string("zoom=") + ZOOM[zoom] + "\n";
+    // Only what differs from full volume, so a file of defaults keeps its seven lines.
+    if (st.mEffectsVolumePct != 100) {
+        out += "effects_volume=" + std::to_string(std::clamp(st.mEffectsVolumePct, 0, 100)) + "\n";
+    }
+    if (st.mAmbienceVolumePct != 100) {
+        out += "ambience_volume=" + std::to_string(std::clamp(st.mAmbienceVolumePct, 0, 100)) + "\n";
+    }
     return out;
 }
 
@@ -101,6 +126,10 @@ void Parse(std::string_view text, GameSettings& st) {
             } else if (value == "2") {
                 st.mZoomLevel = 2;
             }
+        } else if (key == "effects_volume") {
+            SetPercent(value, st.mEffectsVolumePct);
+        } else if (key == "ambience_volume") {
+            SetPercent(value, st.mAmbienceVolumePct);
         } else if (key == "floodlight") {
             if (value == "auto") {
                 st.mLightMode = 0;

@@ -10,8 +10,10 @@ struct GameSettings {
     bool mFullscreen = false;
     bool mShowMinimap = true;
     bool mCamFollowBait = true;
-    int mLightMode = 0; // floodlight: 0 automatic, 1 on, 2 off
-    int mZoomLevel = 0; // 0, 1, 2 for 1x, 1.5x, 2x
+    int mLightMode = 0;           // floodlight: 0 automatic, 1 on, 2 off
+    int mZoomLevel = 0;           // 0, 1, 2 for 1x, 1.5x, 2x
+    int mEffectsVolumePct = 100;  // engine, wash, reel, splashes, steps
+    int mAmbienceVolumePct = 100; // bird calls
 };
 
 namespace Settings {

@@ -157,6 +157,18 @@ TEST(Binary, MissingSplashIsLoggedAndTheGameRuns) {
     EXPECT_NE(text.find("error: Can't open font"), std::string::npos) << text;
 }
 
+TEST(Binary, WithoutAnAudioDeviceTheGameRunsSilently) {
+    const std::string out = testing::TempDir() + "kelvora_e2e_noaudio.txt";
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=no_such_audio_driver "
+                            "timeout --preserve-status -s INT 3 " +
+                            std::string(KELVORA_BINARY) + " --nosave --nosplash >" + out + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    const std::string log = ReadFile(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+    EXPECT_EQ(CountRecords(log, "info", "No audio: "), 1) << log;
+    EXPECT_EQ(CountRecords(log, "error", ""), 0) << log;
+}
+
 TEST(Binary, UnusableNumbersOnTheCommandLineNeverStopTheGame) {
     // Each refused value gets one warning and the game plays on with the default; "nan" for
     // --start used to abort the process at the first frame.

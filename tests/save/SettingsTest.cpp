@@ -48,6 +48,38 @@ TEST(Settings, ReaderAcceptsOnlyExactValuesInItsSection) {
     }
 }
 
+TEST(Settings, VolumesAreWholePercentsAndWrittenOnlyBelowFull) {
+    struct Case {
+        const char* mValue;
+        int mPct; // 77: the value was refused and the field kept
+    };
+    const Case cases[] = {
+        {"0", 0},    {"100", 100}, {"55", 55},  {"007", 7},   {"101", 77}, {"-1", 77},  {"+5", 77},
+        {"5.0", 77}, {"", 77},     {"abc", 77}, {"0100", 77}, {"1e2", 77}, {"50%", 77}, {"99999999999", 77},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mValue);
+        for (const char* key : {"effects_volume", "ambience_volume"}) {
+            GameSettings st;
+            st.mEffectsVolumePct = st.mAmbienceVolumePct = 77;
+            Settings::Parse(std::string("[settings]\n ") + key + " = " + c.mValue + " \n", st);
+            const bool effects = std::string(key) == "effects_volume";
+            EXPECT_EQ(effects ? st.mEffectsVolumePct : st.mAmbienceVolumePct, c.mPct) << key;
+            EXPECT_EQ(effects ? st.mAmbienceVolumePct : st.mEffectsVolumePct, 77) << key;
+        }
+    }
+    GameSettings st;
+    st.mAmbienceVolumePct = 30;
+    EXPECT_EQ(Settings::Serialise(st), Settings::Serialise(GameSettings{}) + "ambience_volume=30\n");
+    st.mEffectsVolumePct = 0;
+    EXPECT_EQ(Settings::Serialise(st),
+              Settings::Serialise(GameSettings{}) + "effects_volume=0\nambience_volume=30\n");
+    GameSettings back;
+    Settings::Parse(Settings::Serialise(st), back);
+    EXPECT_EQ(back.mEffectsVolumePct, 0);
+    EXPECT_EQ(back.mAmbienceVolumePct, 30);
+}
+
 TEST(Settings, PathNextToTheSaveFile) {
     EXPECT_EQ(Settings::PathNextTo(""), "");
     EXPECT_EQ(Settings::PathNextTo("savegame.txt"), "kelvora.ini");

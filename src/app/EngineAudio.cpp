@@ -1,0 +1,21 @@
+// The engine's side of the sound: when the mixer holds, footsteps, the reel's line rate.
+#include "KelvoraEngine.hpp"
+
+#include <cmath>
+
+void KelvoraEngine::updateSoundPause() {
+    mEngineSound.setPaused(mHelpOpen || !mWindowFocused);
+}
+
+void KelvoraEngine::footstep(int surface, int foot, bool running) {
+    mEngineSound.playStep(surface, foot, running ? 1.0f : 0.75f);
+}
+
+float KelvoraEngine::lineRateMps(int stateBefore, int stateAfter, float lineBeforeM, float lineAfterM,
+                                 int dtMs) {
+    if (stateBefore != stateAfter || dtMs <= 0) {
+        return 0.0f;
+    }
+    const float rate = 1000.0f * (lineAfterM - lineBeforeM) / static_cast<float>(dtMs);
+    return std::isfinite(rate) ? rate : 0.0f;
+}

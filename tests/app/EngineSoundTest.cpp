@@ -1,0 +1,228 @@
+// The engine's sound glue on the dummy drivers: the splash of a landing lure, the reel's line rate,
+// the bird calls, when the mixer holds, and the two volume preferences in the settings file.
+#include "../save/SaveTestSupport.hpp"
+#include "../support/HeadlessEngine.hpp"
+#include "Forage.hpp"
+#include "KelvoraEngine.hpp"
+#include "Log.hpp"
+#include "ModuleState.hpp"
+#include "Settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+class EngineSoundGlue : public HeadlessEngineTest {
+  protected:
+    void SetUp() override {
+        ResetModuleState();
+        e().mStartX = 5000.0f;
+        e().mStartHour = 12.0f;
+        e().resetGame();
+        ASSERT_TRUE(e().mEngineSound.isOpen());
+    }
+    void TearDown() override {
+        e().setHelpOpen(false);
+        e().mWindowFocused = true;
+        e().updateSoundPause();
+        e().mStartHour = -1.0f;
+        ResetModuleState();
+    }
+    static KelvoraEngine& e() { return *sEngine; }
+    static EngineSound& sound() { return sEngine->mEngineSound; }
+
+    static void frames(int n, const HeldInput& held = {}) {
+        for (int i = 0; i < n; ++i) {
+            e().update(16, held);
+        }
+    }
+    static SDL_Event windowEvent(Uint8 what) {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = what;
+        return ev;
+    }
+    static SDL_Event keyDown(SDL_Keycode key) {
+        SDL_Event ev{};
+        ev.type = SDL_KEYDOWN;
+        ev.key.keysym.sym = key;
+        return ev;
+    }
+};
+
+TEST_F(EngineSoundGlue, ALandingLureSplashesOnceAndReelingWindsTheLine) {
+    const int splashes = sound().mStarts[EngineSound::CHANNEL_SPLASH];
+    e().onActionDown();
+    frames(30);
+    e().onActionUp();
+    ASSERT_EQ(e().mRod.mState, FishingRod::STATE_FLYING);
+    int frame = 0;
+    while (e().mRod.mState == FishingRod::STATE_FLYING && frame++ < 600) {
+        frames(1);
+    }
+    ASSERT_EQ(e().mRod.mState, FishingRod::STATE_IN_WATER);
+    EXPECT_EQ(sound().mStarts[EngineSound::CHANNEL_SPLASH], splashes + 1);
+    frames(120); // sinking and lying there: no more splashes
+    EXPECT_EQ(sound().mStarts[EngineSound::CHANNEL_SPLASH], splashes + 1);
+
+    HeldInput reel;
+    reel.mUp = true;
+    frames(60, reel);
+    ASSERT_EQ(e().mRod.mState, FishingRod::STATE_IN_WATER) << "still out after a second of reeling";
+    EXPECT_GT(sound().mVolumes[5], 5.0f) << "the winding loop comes up";
+    EXPECT_LT(sound().mVolumes[4], 1.0f) << "the running-out loop stays quiet";
+    EXPECT_EQ(sound().mStarts[EngineSound::CHANNEL_SPLASH], splashes + 1);
+}
+
+TEST_F(EngineSoundGlue, LineRateIsTheLengthChangeOverTheStep) {
+    const int in = FishingRod::STATE_IN_WATER;
+    const int hooked = FishingRod::STATE_HOOKED;
+    struct Case {
+        int mBefore, mAfter;
+        float mLineBeforeM, mLineAfterM;
+        int mDtMs;
+        float mRateMps;
+    };
+    const Case cases[] = {
+        {in, in, 20.0f, 19.7f, 100, -3.0f},      {in, in, 20.0f, 20.3f, 100, 3.0f},
+        {hooked, hooked, 5.0f, 5.08f, 16, 5.0f}, {in, hooked, 20.0f, 19.7f, 100, 0.0f},
+        {in, in, 20.0f, 19.7f, 0, 0.0f},         {in, in, 20.0f, 19.7f, -5, 0.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(KelvoraEngine::lineRateMps(c.mBefore, c.mAfter, c.mLineBeforeM, c.mLineAfterM, c.mDtMs),
+                    c.mRateMps, 1e-3f)
+            << c.mLineBeforeM << " -> " << c.mLineAfterM << " in " << c.mDtMs << " ms";
+    }
+}
+
+TEST_F(EngineSoundGlue, EveryBirdCallHeardIsLogged) {
+    FILE* logFile = std::tmpfile();
+    FILE* old = extlib_debug_out;
+    extlib_debug_out = logFile;
+    Forage::SpawnAt(e().mWorld, e().mBoat.mX);
+    const int before = sound().mStarts[10] + sound().mStarts[11] + sound().mStarts[12];
+    frames(4000);
+    extlib_debug_out = old;
+    std::string log;
+    std::rewind(logFile);
+    char buf[512];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, logFile)) > 0;) {
+        log.append(buf, n);
+    }
+    std::fclose(logFile);
+    int records = 0;
+    for (size_t at = log.find("info: bird sound "); at != std::string::npos;
+         at = log.find("info: bird sound ", at + 1)) {
+        ++records;
+    }
+    const int heard = sound().mStarts[10] + sound().mStarts[11] + sound().mStarts[12] - before;
+    EXPECT_GT(records, 0) << "a minute by a bait ball at noon brings the birds";
+    EXPECT_EQ(heard, records);
+}
+
+TEST_F(EngineSoundGlue, ChannelsRunOnlyWithTheHelpClosedAndTheWindowFocused) {
+    const Uint8 LOST = SDL_WINDOWEVENT_FOCUS_LOST;
+    const Uint8 GAINED = SDL_WINDOWEVENT_FOCUS_GAINED;
+    const int HELP = -1; // F1, which opens and closes the help
+    struct Case {
+        const char* mName;
+        std::vector<int> mEvents;
+        bool mPaused;
+    };
+    const Case cases[] = {
+        {"help opened", {HELP}, true},
+        {"help opened and closed", {HELP, HELP}, false},
+        {"focus lost", {LOST}, true},
+        {"focus lost and back", {LOST, GAINED}, false},
+        {"focus back with the help open", {LOST, HELP, GAINED}, true},
+        {"help closed without focus", {HELP, LOST, HELP}, true},
+        {"both undone", {LOST, HELP, HELP, GAINED}, false},
+        {"focus gained twice", {GAINED, GAINED}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        for (int event : c.mEvents) {
+            e().handleEvent(event == HELP ? keyDown(SDLK_F1) : windowEvent(static_cast<Uint8>(event)));
+        }
+        EXPECT_EQ(sound().isPaused(), c.mPaused);
+        EXPECT_EQ(Mix_Paused(0), c.mPaused ? 1 : 0);
+        const int splashes = sound().mStarts[EngineSound::CHANNEL_SPLASH];
+        sound().playSplash();
+        EXPECT_EQ(sound().mStarts[EngineSound::CHANNEL_SPLASH], splashes + (c.mPaused ? 0 : 1));
+        // Back to the help closed and the window focused for the next case.
+        e().handleEvent(windowEvent(GAINED));
+        if (e().mHelpOpen) {
+            e().handleEvent(keyDown(SDLK_F1));
+        }
+        ASSERT_FALSE(sound().isPaused());
+    }
+}
+
+TEST_F(EngineSoundGlue, FootstepsWalkAndRun) {
+    e().footstep(0, 0, false);
+    EXPECT_EQ(sound().mLastStarted[8], sound().mSteps[0][0]);
+    EXPECT_EQ(Mix_Volume(8, -1), 38);
+    e().footstep(2, 3, true);
+    EXPECT_EQ(sound().mLastStarted[9], sound().mSteps[2][1]);
+    EXPECT_EQ(Mix_Volume(9, -1), 50);
+}
+
+// The volumes live in the settings file beside the save; a file of defaults never mentions them.
+class EngineSoundSettings : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ResetModuleState();
+    }
+    void TearDown() override {
+        if (mEngine) {
+            mEngine->close();
+        }
+        mEngine.reset();
+        ResetModuleState();
+    }
+    KelvoraEngine& start() {
+        if (mEngine) {
+            mEngine->close();
+        }
+        mEngine = std::make_unique<KelvoraEngine>();
+        mEngine->mSaveFileOverride = mDir.file("savegame.txt");
+        mEngine->mNoSplash = true;
+        mEngine->init(1280, 720, nullptr);
+        return *mEngine;
+    }
+    std::string ini() const { return Settings::PathNextTo(mDir.file("savegame.txt")); }
+
+    TempFolder mDir;
+    std::unique_ptr<KelvoraEngine> mEngine;
+};
+
+TEST_F(EngineSoundSettings, VolumesComeFromTheFileAndGoBackIntoIt) {
+    KelvoraEngine& fresh = start();
+    EXPECT_EQ(fresh.mEffectsVolumePct, 100);
+    const std::string defaults = ReadBytes(ini());
+    EXPECT_EQ(defaults, Settings::Serialise(GameSettings{}));
+    fresh.cycleZoom();
+    fresh.cycleZoom();
+    fresh.cycleZoom();
+    EXPECT_EQ(ReadBytes(ini()), defaults) << "a default file stays byte for byte";
+
+    WriteBytes(ini(), "[settings]\neffects_volume=40\nambience_volume=0\n");
+    KelvoraEngine& e = start();
+    EXPECT_EQ(e.mEffectsVolumePct, 40);
+    EXPECT_EQ(e.mAmbienceVolumePct, 0);
+    ASSERT_TRUE(e.mEngineSound.isOpen());
+    EXPECT_EQ(Mix_Volume(EngineSound::CHANNEL_SPLASH, -1), 40);
+    e.mEngineSound.playBird(4, 1.0f);
+    EXPECT_EQ(Mix_Volume(EngineSound::CHANNEL_BIRD, -1), 0);
+    e.cycleZoom(); // any change writes the whole file, the volumes after the seven lines
+    const std::string written = ReadBytes(ini());
+    EXPECT_NE(written.find("zoom=1.5\neffects_volume=40\nambience_volume=0\n"), std::string::npos) << written;
+}
+
+} // namespace
