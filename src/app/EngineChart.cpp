@@ -53,5 +53,5 @@ void KelvoraEngine::renderMinimap() {
         in.mLureDepthM = mRod.baitDepthM(mWater);
     }
     SeaChart::Fill(in, sBatch);
-    sBatch.flush();
+    sBatch.flushOpaqueRuns(); // opaque runs go without blending: far cheaper on a software renderer
 }

@@ -20,19 +20,50 @@ void Box(GeometryBatch& batch, float x0, float y0, float x1, float y1, SDL_Color
     batch.rectVertical(x0, y0, x1 - x0, y1 - y0, top, bottom);
 }
 
+// The same vertical gradient for a wide box, as one flat strip per pixel row in the colour at the
+// row's middle. The picture is the same, but a software renderer fills a flat triangle many times
+// faster than one whose colour it interpolates pixel by pixel.
+void Rows(GeometryBatch& batch, float x0, float y0, float x1, float y1, SDL_Color top, SDL_Color bottom) {
+    const float h = y1 - y0;
+    for (float y = y0; y < y1;) {
+        const float next = std::min(std::floor(y) + 1.0f, y1);
+        batch.rect(x0, y, x1 - x0, next - y, MixColor(top, bottom, (0.5f * (y + next) - y0) / h));
+        y = next;
+    }
+}
+
+// The drop shadow and the wooden frame. Both are vertical gradients over the whole frame, but only
+// what the plot leaves uncovered is filled: the shadow's strips to the right and below the frame and
+// the frame's ring around the plot, each strip taking the gradient's colours at its own height. On a
+// software renderer this halves the pixels the chart costs.
 void Frame(GeometryBatch& batch, const Layout& l) {
-    Box(batch, l.mX0 + 3.0f, l.mY0 + 4.0f, l.mX0 + FRAME_W_PX + 3.0f, l.mY0 + FRAME_H_PX + 4.0f,
-        Rgba(0, 0, 0, 90), Rgba(0, 0, 0, 120));
-    Box(batch, l.mX0, l.mY0, l.mX0 + FRAME_W_PX, l.mY0 + FRAME_H_PX, Rgba(120, 82, 50, 255),
-        Rgba(84, 56, 34, 255));
+    const float x1 = l.mX0 + FRAME_W_PX;
+    const float y1 = l.mY0 + FRAME_H_PX;
+
+    const float shadowTop = l.mY0 + 4.0f;
+    auto shadowAt = [&](float y) {
+        return MixColor(Rgba(0, 0, 0, 90), Rgba(0, 0, 0, 120), (y - shadowTop) / FRAME_H_PX);
+    };
+    Box(batch, x1, shadowTop, x1 + 3.0f, y1 + 4.0f, shadowAt(shadowTop), shadowAt(y1 + 4.0f));
+    Rows(batch, l.mX0 + 3.0f, y1, x1, y1 + 4.0f, shadowAt(y1), shadowAt(y1 + 4.0f));
+
+    auto woodAt = [&](float y) {
+        return MixColor(Rgba(120, 82, 50, 255), Rgba(84, 56, 34, 255), (y - l.mY0) / FRAME_H_PX);
+    };
+    const float plotX1 = l.mCx0 + static_cast<float>(COLUMNS);
+    const float plotY1 = l.mCy0 + PLOT_H_PX;
+    Rows(batch, l.mX0, l.mY0, x1, l.mCy0, woodAt(l.mY0), woodAt(l.mCy0));
+    Rows(batch, l.mX0, plotY1, x1, y1, woodAt(plotY1), woodAt(y1));
+    Box(batch, l.mX0, l.mCy0, l.mCx0, plotY1, woodAt(l.mCy0), woodAt(plotY1));
+    Box(batch, plotX1, l.mCy0, x1, plotY1, woodAt(l.mCy0), woodAt(plotY1));
     batch.rect(l.mX0, l.mY0, FRAME_W_PX, 1.5f, Rgba(160, 118, 76, 255));
 }
 
 void SkyWaterAndSeabed(GeometryBatch& batch, const Layout& l, const std::vector<float>& depthsM) {
     const float plotW = static_cast<float>(COLUMNS);
     const float bottom = l.mCy0 + PLOT_H_PX;
-    Box(batch, l.mCx0, l.mCy0, l.mCx0 + plotW, l.mWl, Rgba(206, 222, 230, 255), Rgba(226, 234, 236, 255));
-    Box(batch, l.mCx0, l.mWl, l.mCx0 + plotW, bottom, Rgba(120, 178, 196, 255), Rgba(28, 58, 86, 255));
+    Rows(batch, l.mCx0, l.mCy0, l.mCx0 + plotW, l.mWl, Rgba(206, 222, 230, 255), Rgba(226, 234, 236, 255));
+    Rows(batch, l.mCx0, l.mWl, l.mCx0 + plotW, bottom, Rgba(120, 178, 196, 255), Rgba(28, 58, 86, 255));
 
     const SDL_Color shallow = Rgba(214, 196, 150, 255);
     const SDL_Color deep = Rgba(96, 86, 74, 255);
