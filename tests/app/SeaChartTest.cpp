@@ -92,14 +92,21 @@ TEST_F(SeaChartPaint, SeabedFromItsDepthAndNoColumnPastThePlot) {
 }
 
 TEST_F(SeaChartPaint, GearMarkersAtTheirDepthsAndClampedToTheEdges) {
+    // Net at 600 m, 20 m deep -> (1056, 42.2); lure at 1000 m, 30 m deep -> (1114, 46.8); both tied
+    // to the boat at 1800 m (1230, 32), their tethers crossing chart x 1172 at y 35.4 and 39.4.
+    // A lure past the east end and below 100 m sits in the plot's bottom right corner (1259, 79).
+    auto tetherAt = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (mCanvas.at(x, y + dy).r > 160) { // the water there is below 120
+                return true;
+            }
+        }
+        return false;
+    };
     struct Case {
         bool mNet, mLure;
-        int mOranges; // of the three probe places below
     };
-    // Net at 600 m, 20 m deep -> (1056, 42.2); lure at 1000 m, 30 m deep -> (1114, 46.8); a lure past
-    // the east end and below 100 m sits in the plot's bottom right corner (1259, 79).
-    for (const Case c :
-         {Case{false, false, 0}, Case{true, false, 1}, Case{false, true, 1}, Case{true, true, 2}}) {
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         mIn.mNetOut = c.mNet;
         mIn.mNetX = 6000.0f;
         mIn.mNetDepthM = 20.0f;
@@ -107,11 +114,10 @@ TEST_F(SeaChartPaint, GearMarkersAtTheirDepthsAndClampedToTheEdges) {
         mIn.mLureX = 10000.0f;
         mIn.mLureDepthM = 30.0f;
         paint();
-        const bool net = is(1056, 42, 240, 120, 60);
-        const bool lure = is(1114, 46, 240, 120, 60);
-        EXPECT_EQ(net, c.mNet);
-        EXPECT_EQ(lure, c.mLure);
-        EXPECT_EQ(static_cast<int>(net) + static_cast<int>(lure), c.mOranges);
+        EXPECT_EQ(is(1056, 42, 240, 120, 60), c.mNet) << "net marker";
+        EXPECT_EQ(is(1114, 46, 240, 120, 60), c.mLure) << "lure marker";
+        EXPECT_EQ(tetherAt(1172, 35), c.mNet) << "net tether";
+        EXPECT_EQ(tetherAt(1172, 39), c.mLure) << "lure tether";
     }
     mIn.mNetOut = false;
     mIn.mLureX = 25000.0f;
