@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -68,6 +69,8 @@ constexpr double JELLY_DRAW_TARGET_MS = 0.15;
 constexpr double ICE_POLAR_DRAW_TARGET_MS = 0.4;
 constexpr double DEEP_DRAW_TARGET_MS = 0.2;
 constexpr double SOUND_UPDATE_TARGET_MS = 0.05;
+constexpr double CHART_ADDED_TARGET_MS = 0.4;
+constexpr int CHART_FRAMES = 400;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -287,9 +290,65 @@ void MeasureSoundUpdate(KelvoraEngine& engine) {
                 median < SOUND_UPDATE_TARGET_MS ? "met" : "MISSED");
 }
 
+// CPU time of this thread in ms: unlike the wall clock it does not count the time other processes
+// of a busy machine take the core away.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1.0e6;
+}
+
+// The sea chart's cost at the harbour by day: whole frames (update, build, software present) with the
+// chart shown and hidden in turn, frame by frame, so that the drift of a shared machine falls on both;
+// then the chart's own pass alone, building its batch and filling its pixels on the software renderer.
+void MeasureChart(KelvoraEngine& engine) {
+    engine.mStartX = 900.0f;
+    engine.mStartHour = 12.0f;
+    engine.resetGame();
+    engine.mZoomLevel = 0;
+    engine.updateCamera(100000);
+    const HeldInput noKeys;
+    std::vector<double> onWall, offWall, onCpu, offCpu, aloneCpu;
+    for (int frame = 0; frame < 2 * (WARMUP_FRAMES + CHART_FRAMES); ++frame) {
+        const bool shown = frame % 2 == 0;
+        engine.mShowMinimap = shown;
+        const double c0 = ThreadCpuMs();
+        auto t0 = Clock::now();
+        engine.update(16, noKeys);
+        engine.renderFrame();
+        SDL_RenderPresent(GlobalGameRenderer);
+        auto t1 = Clock::now();
+        const double c1 = ThreadCpuMs();
+        if (frame < 2 * WARMUP_FRAMES) {
+            continue;
+        }
+        (shown ? onWall : offWall).push_back(Ms(t0, t1));
+        (shown ? onCpu : offCpu).push_back(c1 - c0);
+    }
+    engine.mShowMinimap = true;
+    for (int frame = 0; frame < WARMUP_FRAMES + CHART_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        SDL_RenderFlush(GlobalGameRenderer);
+        const double c0 = ThreadCpuMs();
+        engine.renderMinimap();
+        SDL_RenderFlush(GlobalGameRenderer);
+        const double c1 = ThreadCpuMs();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            aloneCpu.push_back(c1 - c0);
+        }
+    }
+    const double added = Percentile(onCpu, 0.5) - Percentile(offCpu, 0.5);
+    std::printf("chart: sw frame median on %.2f ms, off %.2f ms (cpu on %.2f, off %.2f): added %.3f ms cpu "
+                "(< %.1f); its pass alone median %.3f ms, p95 %.3f ms cpu: %s\n",
+                Percentile(onWall, 0.5), Percentile(offWall, 0.5), Percentile(onCpu, 0.5),
+                Percentile(offCpu, 0.5), added, CHART_ADDED_TARGET_MS, Percentile(aloneCpu, 0.5),
+                Percentile(aloneCpu, 0.95), added < CHART_ADDED_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     // Like the game, open the data folder beside the executable whatever the start folder.
     std::string exeDir = ExecutableDir();
     if (!exeDir.empty() && chdir(exeDir.c_str()) != 0) {
@@ -305,6 +364,11 @@ int main() {
     engine.mNoSave = true;
     engine.mNoSplash = true;
     engine.init(1280, 720, nullptr);
+    // "bench_frame chart" measures the sea chart alone, for quick turns while working on it.
+    if (argc > 1 && std::string(argv[1]) == "chart") {
+        MeasureChart(engine);
+        return 0;
+    }
 
     std::vector<double> allCpu, allFull, allUpdate, ballCpu;
     std::vector<unsigned long long> allTris;
@@ -391,6 +455,7 @@ int main() {
     MeasureIcePolarDraw(engine, 23.0f);
     MeasureDeepDraw(engine, 12.0f);
     MeasureDeepDraw(engine, 23.0f);
+    MeasureChart(engine);
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

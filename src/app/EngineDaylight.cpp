@@ -44,13 +44,3 @@ void KelvoraEngine::onLightToggle() {
     saveSettings();
     showMessage("%s", Daylight::FloodlightModeMessage(mBoatLightMode));
 }
-
-void KelvoraEngine::buildMinimap() {
-    constexpr int MINIMAP_COLUMNS = 290;
-    mMiniDepth.resize(MINIMAP_COLUMNS);
-    for (int i = 0; i < MINIMAP_COLUMNS; ++i) {
-        float x = (static_cast<float>(i) + 0.5f) / MINIMAP_COLUMNS * 20000.0f;
-        float depth = mWorld.groundDepthM(x);
-        mMiniDepth[i] = depth < 0.0f ? 0.0f : (depth > 100.0f ? 100.0f : depth);
-    }
-}

@@ -120,7 +120,7 @@ void KelvoraEngine::renderHud() {
         renderCatchList();
     }
 
-    // seam(chart): the sea chart.
+    renderMinimap();
     if (mHudStatus) {
         Hud::DrawShadowed(mHudStatus);
     }

@@ -89,6 +89,7 @@ class KelvoraEngine {
     void renderCastMeter();
     void renderHoverLabel();
     void renderBiteNotice();
+    void renderMinimap(); // the sea chart, top right
     bool hudTouchLayout() const; // touch buttons on screen: board and list move, prompts and hints go
 
     // Catch handling
