@@ -147,8 +147,14 @@ void KelvoraEngine::renderHud() {
             mHudMessage->setPosition(mHudMessage->mDest.x, y);
         }
     } else if (!touch) {
-        // seam(ashore): the on-foot prompt (on foot, or where one can go ashore) comes first.
-        Text* prompt = canEnterPortal() ? mHudPortal : nullptr;
+        // The on-foot prompt (on foot, or where one can go ashore) comes first.
+        Text* prompt = nullptr;
+        if (mOnFoot || canGoAshore()) {
+            updateFootPrompt();
+            prompt = mHudFootPrompt;
+        } else if (canEnterPortal()) {
+            prompt = mHudPortal;
+        }
         if (prompt) {
             const float surfaceY = zoomY(-mCamY);
             const int y = static_cast<int>(std::min(surfaceY + 70.0f, static_cast<float>(H - 60)));

@@ -6,8 +6,6 @@
 #include "Forage.hpp"
 #include "Lang.hpp"
 
-// seam(ashore): go ashore or aboard.
-void KelvoraEngine::onFootToggle() {}
 // seam(dev): the other developer shortcuts.
 bool KelvoraEngine::handleDevKey(SDL_Keycode key) {
     if (key == SDLK_b) {

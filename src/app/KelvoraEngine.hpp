@@ -156,6 +156,19 @@ class KelvoraEngine {
     void saveGame();
     float gameMinutesTotal() const; // (day - 1) * 1440 + hour * 60
 
+    // Ashore on foot: the harbour, the beach island and the ruin
+    bool canGoAshore() const;
+    bool canBoard() const;
+    int footSurface() const; // 0 wood, 1 sand, 2 ground, 3 stone, -1 none
+    void updateOnFoot(int dtMs, float dir, bool up, bool down);
+    // One frame ashore: the taps and held keys become up and down, then walking and footsteps.
+    void walkAshore(int dtMs, float dir, bool upHeld, bool downHeld);
+    void updateFootPrompt();
+    // Where a player ashore is kept in the save: a place on the ground (area, level, x).
+    void footStandingPlace(int& area, int& level, float& x) const;
+    // Puts the player ashore standing at a kept place, clamped into the walkable ranges.
+    void placeAshore(int area, int level, float x, float facing);
+
     // The two worlds and the passage through the rock arch
     void loadWorldData(int world); // build a world and its fresh population
     void stashWorld();             // freeze the current world's population
@@ -319,6 +332,9 @@ class KelvoraEngine {
     int mHudRefreshMs = 0;
 
   private:
+    void startFlight(float x0, float y0, float x1, float y1, bool upwards);
+    void enterDoor(const char* greeting);
+    void playFootstep(int surface, int foot, float volume);
     void createTexts();
     void destroyTexts();
     void loadSplash();
