@@ -14,6 +14,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -658,6 +659,137 @@ TEST_F(Foot, SavedAshoreIsLoadedStanding) {
         EXPECT_FLOAT_EQ(e().mFootX, b.wantX) << b.area << " " << b.x;
         EXPECT_FLOAT_EQ(e().mFootY, b.wantY);
     }
+}
+
+// A walk around the three places through the key table and the frame loop, as a player would go,
+// with every line the game says on the way. The log is also kept as the test's "walk" property.
+class FootWalk : public Foot {
+  protected:
+    std::vector<std::string> mSaid;
+
+    void note() {
+        if (e().mMessageMs > 0.0f) {
+            mSaid.push_back(message());
+            e().mMessageMs = 0.0f;
+        }
+    }
+    void key(SDL_Keycode sym) {
+        SDL_KeyboardEvent k{};
+        k.type = SDL_KEYDOWN;
+        k.keysym.sym = sym;
+        e().handleKeyDown(k);
+        note();
+        step(HeldInput());
+    }
+    void step(const HeldInput& held) {
+        e().update(16, held);
+        note();
+    }
+    // Runs to x along the level the walker is on.
+    void walkTo(float x) {
+        for (int i = 0; i < 3000 && std::fabs(e().mFootX - x) > 0.8f; ++i) {
+            HeldInput held = keys(e().mFootX > x, e().mFootX < x, false, false);
+            held.mShift = true;
+            step(held);
+        }
+        ASSERT_NEAR(e().mFootX, x, 0.8f);
+    }
+    void holdUntil(bool up, FootMode mode, int level) {
+        for (int i = 0; i < 600 && !(e().mFootMode == mode && e().mFootLevel == level); ++i) {
+            step(keys(false, false, up, !up));
+        }
+        ASSERT_EQ(e().mFootMode, mode);
+        ASSERT_EQ(e().mFootLevel, level);
+    }
+    void enterAndLeave(float doorX) {
+        walkTo(doorX);
+        key(SDLK_w);
+        ASSERT_EQ(e().mFootMode, KelvoraEngine::FOOT_INSIDE);
+        key(SDLK_s);
+        ASSERT_NE(e().mFootMode, KelvoraEngine::FOOT_INSIDE);
+    }
+};
+
+TEST_F(FootWalk, AroundTheCoastWithEveryLine) {
+    // The harbour: the hall door, the stairs, four doors of the village, back aboard.
+    key(SDLK_f);
+    ASSERT_TRUE(e().mOnFoot);
+    key(SDLK_w);
+    EXPECT_TRUE(e().mHarbourOpen);
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(e().mHarbourOpen);
+    walkTo(300.0f);
+    key(SDLK_f);
+    holdUntil(true, KelvoraEngine::FOOT_GROUND, 1);
+    for (float door : {397.0f, 504.0f, 556.0f, 91.0f}) {
+        enterAndLeave(door);
+    }
+    walkTo(424.0f);
+    holdUntil(false, KelvoraEngine::FOOT_GROUND, 0);
+    walkTo(795.0f);
+    key(SDLK_f);
+    ASSERT_FALSE(e().mOnFoot);
+
+    // The beach island: up into the west hut, then a palm.
+    const Harbour::IslandHut h = hut(0);
+    e().mBoat.reset(11300.0f, 1.0f);
+    key(SDLK_f);
+    walkTo(h.stairsX);
+    holdUntil(true, KelvoraEngine::FOOT_PLATFORM, 0);
+    enterAndLeave(h.door);
+    walkTo(h.x0 + 3.0f);
+    holdUntil(false, KelvoraEngine::FOOT_GROUND, 0);
+    walkTo(Harbour::IslandPalmBaseX(freePalm()));
+    for (int i = 0; i < 200; ++i) {
+        step(keys(false, false, true, false));
+    }
+    holdUntil(false, KelvoraEngine::FOOT_GROUND, 0);
+    walkTo(11305.0f);
+    key(SDLK_f);
+    ASSERT_FALSE(e().mOnFoot);
+
+    // The ruin: over the pontoon, up to the top and back down.
+    e().mBoat.reset(9650.0f, 1.0f);
+    key(SDLK_f);
+    walkTo(9712.0f);
+    holdUntil(true, KelvoraEngine::FOOT_GROUND, 1);
+    walkTo(9900.0f);
+    walkTo(9786.0f);
+    holdUntil(false, KelvoraEngine::FOOT_GROUND, 0);
+    walkTo(9655.0f);
+    key(SDLK_f);
+    ASSERT_FALSE(e().mOnFoot);
+
+    // Under way: where to moor.
+    for (float x : {1200.0f, 11800.0f}) {
+        e().mBoat.reset(x, 1.0f);
+        e().mBoat.mVx = 20.0f;
+        key(SDLK_f);
+    }
+
+    const std::vector<std::string> expected = {
+        "You go ashore.",
+        "Walk back to the boat to board.",
+        "Moin! Coffee's on the stove.",
+        "The keeper offers you a mug of tea.",
+        "The keeper's logbook lies open: \"Fog at dawn, light lit.\"",
+        "An old fishing boat model hangs from the ceiling.",
+        "On the cutter.",
+        "You go ashore.",
+        "Aloha! The fish bite best off the reef at dawn.",
+        "You pick a coconut.",
+        "On the cutter.",
+        "You go ashore.",
+        "On the cutter.",
+        "Moor at the pier: stop the boat and reel in the line.",
+        "Moor at the jetty: stop the boat and reel in the line.",
+    };
+    EXPECT_EQ(mSaid, expected);
+    std::string walk;
+    for (const std::string& line : mSaid) {
+        walk += line + "\n";
+    }
+    RecordProperty("walk", walk);
 }
 
 } // namespace
