@@ -5,6 +5,7 @@
 #include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Forage.hpp"
+#include "HarbourDraw.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
 #include "Jellyfish.hpp"
@@ -101,11 +102,19 @@ void StageNetTow(KelvoraEngine& engine, HeldInput& held) {
 // The moon jelly swarm at 905 m, with a lion's mane below it: nothing to stage, they drift there.
 void StageJellies(KelvoraEngine&, HeldInput&) {}
 
+// Ashore in the village on the hill, walking east past the keeper's house.
+void StageVillageWalk(KelvoraEngine& engine, HeldInput& held) {
+    engine.placeAshore(1, 1, 450.0f, 1.0f);
+    held.mRight = true;
+}
+
 const Scene SCENES[] = {
     {"sharks", 15000.0f, StageSharks},
     {"moon jellies", 9050.0f, StageJellies},
     {"bait ball", 12800.0f, StageBaitBall},
     {"net tow", 4300.0f, StageNetTow},
+    // On foot at x 450 on the hill.
+    {"village walk", 900.0f, StageVillageWalk},
 };
 
 struct Timings {
@@ -346,6 +355,35 @@ void MeasureChart(KelvoraEngine& engine) {
                 Percentile(aloneCpu, 0.95), added < CHART_ADDED_TARGET_MS ? "met" : "MISSED");
 }
 
+// The walk and the figure of the player ashore on their own, walking in the village.
+void MeasurePlayer(KelvoraEngine& engine) {
+    engine.mStartX = 900.0f;
+    engine.mStartHour = 12.0f;
+    engine.resetGame();
+    engine.placeAshore(1, 1, 100.0f, 1.0f);
+    engine.updateCamera(100000);
+    std::vector<double> walkMs, drawMs;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        const FrameView view = engine.frameView();
+        auto t0 = Clock::now();
+        engine.walkAshore(16, 1.0f, false, false);
+        auto t1 = Clock::now();
+        Harbour::DrawPlayer(view, engine.mFootX, engine.mFootY, static_cast<float>(engine.mFootFacing),
+                            engine.mFootWalk, engine.mFootMoving, engine.mFootRunning);
+        auto t2 = Clock::now();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            walkMs.push_back(Ms(t0, t1));
+            drawMs.push_back(Ms(t1, t2));
+        }
+    }
+    engine.resetGame();
+    std::printf("on foot: walk step median %.4f ms, figure draw median %.4f ms, p95 %.4f ms\n",
+                Percentile(walkMs, 0.5), Percentile(drawMs, 0.5), Percentile(drawMs, 0.95));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -451,6 +489,7 @@ int main(int argc, char** argv) {
 
     MeasureJellyDraw(engine);
     MeasureSoundUpdate(engine);
+    MeasurePlayer(engine);
     MeasureIcePolarDraw(engine, 12.0f);
     MeasureIcePolarDraw(engine, 23.0f);
     MeasureDeepDraw(engine, 12.0f);

@@ -56,11 +56,6 @@ void KelvoraEngine::setHelpOpen(bool open) {
     updateSoundPause();
 }
 
-bool KelvoraEngine::hudTouchLayout() const {
-    // seam(touch): the touch buttons answer here.
-    return false;
-}
-
 void KelvoraEngine::updateHud(int dtMs) {
     int minute = static_cast<int>(mTime.hour() * 60.0f);
     if (minute != mShownClockMinute && mHudClock && mHudTitle) {
@@ -147,8 +142,14 @@ void KelvoraEngine::renderHud() {
             mHudMessage->setPosition(mHudMessage->mDest.x, y);
         }
     } else if (!touch) {
-        // seam(ashore): the on-foot prompt (on foot, or where one can go ashore) comes first.
-        Text* prompt = canEnterPortal() ? mHudPortal : nullptr;
+        // The on-foot prompt (on foot, or where one can go ashore) comes first.
+        Text* prompt = nullptr;
+        if (mOnFoot || canGoAshore()) {
+            updateFootPrompt();
+            prompt = mHudFootPrompt;
+        } else if (canEnterPortal()) {
+            prompt = mHudPortal;
+        }
         if (prompt) {
             const float surfaceY = zoomY(-mCamY);
             const int y = static_cast<int>(std::min(surfaceY + 70.0f, static_cast<float>(H - 60)));
@@ -156,7 +157,7 @@ void KelvoraEngine::renderHud() {
             Hud::DrawShadowed(prompt);
         }
     }
-    // seam(touch): the touch buttons.
+    mTouch.draw();
 
     if (mHelpOpen) {
         renderHelpPanel();

@@ -83,6 +83,7 @@ void KelvoraEngine::init(int width, int height, const char* title) {
 
     createTexts();
 
+    mTouch.init();
     mBoat.loadSprites();
     mEngineSound.init();
     mFishes.loadSprites();
@@ -90,7 +91,6 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     SeaLife::LoadSprites();
     Forage::LoadSprites();
     // seam(walkers): sheets load here.
-    // seam(touch): the touch labels.
 
     if (mStartLanguage >= 0) {
         SetLanguage(mStartLanguage);
@@ -225,6 +225,7 @@ void KelvoraEngine::refreshTexts() {
     mHudDrillLabel->updateText("%s", Tr("Line tension", "Schnurspannung"));
     updatePortalText();
     mHallSign->updateText("%s", Tr("FISH HALL", "FISCHHALLE"));
+    mTouch.relabel();
     mShownClockMinute = -1;
     mShownBrakeKg = -1.0f;
     mShownListCents = -1;
@@ -257,7 +258,7 @@ void KelvoraEngine::close() {
         SDL_DestroyTexture(mSplashTex);
         mSplashTex = nullptr;
     }
-    // seam(touch): touch labels released.
+    mTouch.close();
     mEngineSound.close();
     // seam(walkers): figure sprites unloaded.
     mBoat.unloadSprites();

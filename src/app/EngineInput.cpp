@@ -37,6 +37,9 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
                                           event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
         mWindowFocused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         updateSoundPause();
+        if (!mWindowFocused) {
+            mTouch.forgetFingers(); // their lifts may never reach us
+        }
     }
 
     bool pressLike =
@@ -45,6 +48,7 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         if (pressLike) {
             skipSplash();
         }
+        handleFingerEvent(event, true);
         return;
     }
 
@@ -61,8 +65,10 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
             setHelpOpen(false);
         }
+        handleFingerEvent(event, true);
         return;
     }
+    handleFingerEvent(event, false);
 
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         SDL_Keymod mods = static_cast<SDL_Keymod>(event.key.keysym.mod | SDL_GetModState());
@@ -208,8 +214,15 @@ void KelvoraEngine::tapFootDown() {
 }
 
 HeldInput KelvoraEngine::heldInput() const {
-    // seam(touch): the touch buttons held add to the keys.
-    return HeldInputFromKeys(SDL_GetKeyboardState(nullptr));
+    HeldInput held = HeldInputFromKeys(SDL_GetKeyboardState(nullptr));
+    held.mLeft = held.mLeft || mTouch.held(TOUCH_LEFT);
+    held.mRight = held.mRight || mTouch.held(TOUCH_RIGHT);
+    held.mUp = held.mUp || mTouch.held(TOUCH_REEL);
+    held.mDown = held.mDown || mTouch.held(TOUCH_GIVE_LINE);
+    held.mDragLooser = held.mDragLooser || mTouch.held(TOUCH_BRAKE_LOOSER);
+    held.mDragTighter = held.mDragTighter || mTouch.held(TOUCH_BRAKE_TIGHTER);
+    held.mTimeLapse = held.mTimeLapse || mTouch.held(TOUCH_TIME);
+    return held;
 }
 
 void KelvoraEngine::update(int dtMs) {

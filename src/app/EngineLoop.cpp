@@ -3,6 +3,7 @@
 #include "Draw.hpp"
 #include "Forage.hpp"
 #include "FrameTiming.hpp"
+#include "HarbourDraw.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
 #include "Jellyfish.hpp"
@@ -87,7 +88,11 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     if (mHarbourOpen || mPortalMs > 0.0f) {
         throttle = 0.0f;
     }
-    // seam(ashore): on foot, walking takes the throttle (updateOnFoot, footsteps); the boat gets none.
+    // On foot, walking takes the throttle; the boat gets none.
+    if (mOnFoot) {
+        walkAshore(dtMs, throttle, !devPan && held.mUp, !devPan && held.mDown);
+        throttle = 0.0f;
+    }
 
     bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot && !netOut();
     // Neither the hall's panel nor the passage through the arch leaves the gear to the player.
@@ -229,7 +234,10 @@ void KelvoraEngine::renderFrame() {
     mBoat.drawSmoke(view);
     mBoat.drawWake(view);
     mBoat.draw(view);
-    // seam(walkers): the player ashore, unless inside a building.
+    if (mOnFoot && mFootMode != FOOT_INSIDE) {
+        Harbour::DrawPlayer(view, mFootX, mFootY, static_cast<float>(mFootFacing), mFootWalk, mFootMoving,
+                            mFootRunning);
+    }
     if (mBoat.variant() == BOAT_CUTTER) {
         mRod.draw(view);
     }

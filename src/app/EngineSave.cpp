@@ -129,7 +129,11 @@ void KelvoraEngine::applySaveState(const SaveState& st) {
 
     mOnFoot = false;
     mFootMode = FOOT_GROUND;
-    // seam(ashore): a player saved ashore stands again where the walkable ranges allow.
+    // A player saved ashore stands again where the walkable ranges allow; there is nowhere to walk in
+    // the south.
+    if (st.mOnFoot && CurrentWorld() == WORLD_HOME) {
+        placeAshore(st.mFootArea, st.mFootLevel, st.mFootX, st.mFootFacing);
+    }
 
     if (!mSettingsLoaded) {
         // Files from before the settings file carried these preferences.
@@ -168,10 +172,8 @@ void KelvoraEngine::fillSaveState(SaveState& st) const {
     st.mLures = mLures;
     st.mOnFoot = mOnFoot;
     if (mOnFoot) {
-        // seam(ashore): on stairs, a platform, a palm or inside, the place to stand on the ground.
-        st.mFootArea = mFootArea;
-        st.mFootLevel = mFootLevel;
-        st.mFootX = mFootX;
+        // On stairs, a platform, a palm or inside: the place to stand on the ground.
+        footStandingPlace(st.mFootArea, st.mFootLevel, st.mFootX);
         st.mFootFacing = static_cast<float>(mFootFacing);
     }
 

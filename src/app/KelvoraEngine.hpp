@@ -18,6 +18,7 @@
 #include "Sound.hpp"
 #include "Text.hpp"
 #include "TimeOfDay.hpp"
+#include "TouchControls.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -89,7 +90,7 @@ class KelvoraEngine {
     void renderCastMeter();
     void renderHoverLabel();
     void renderBiteNotice();
-    void renderMinimap(); // the sea chart, top right
+    void renderMinimap();        // the sea chart, top right
     bool hudTouchLayout() const; // touch buttons on screen: board and list move, prompts and hints go
 
     // Catch handling
@@ -162,6 +163,10 @@ class KelvoraEngine {
     void devWheel(float wheelY);
     void renderDevPanel();
     void updateTouchControls();
+    void setTouchMode(bool on);
+    // Finger events after the start screen and the help; `consumed`: that touch already acted there.
+    void handleFingerEvent(const SDL_Event& event, bool consumed);
+    void showTouchButtons();
     void updateTestTour(int dtMs);
     // Per-frame CPU of the tour (update and drawing before the present), in milliseconds.
     void recordTourFrame(float cpuMs);
@@ -173,6 +178,19 @@ class KelvoraEngine {
     void fillSaveState(SaveState& st) const;
     void saveGame();
     float gameMinutesTotal() const; // (day - 1) * 1440 + hour * 60
+
+    // Ashore on foot: the harbour, the beach island and the ruin
+    bool canGoAshore() const;
+    bool canBoard() const;
+    int footSurface() const; // 0 wood, 1 sand, 2 ground, 3 stone, -1 none
+    void updateOnFoot(int dtMs, float dir, bool up, bool down);
+    // One frame ashore: the taps and held keys become up and down, then walking and footsteps.
+    void walkAshore(int dtMs, float dir, bool upHeld, bool downHeld);
+    void updateFootPrompt();
+    // Where a player ashore is kept in the save: a place on the ground (area, level, x).
+    void footStandingPlace(int& area, int& level, float& x) const;
+    // Puts the player ashore standing at a kept place, clamped into the walkable ranges.
+    void placeAshore(int area, int level, float x, float facing);
 
     // The two worlds and the passage through the rock arch
     void loadWorldData(int world); // build a world and its fresh population
@@ -216,7 +234,6 @@ class KelvoraEngine {
     Uint32 mLastFrameTicks = 0;
 
     // --- Simulation modules (by value) ---
-    // seam(touch): TouchControls joins here.
     World mWorld;
     Water mWater;
     Boat mBoat;
@@ -227,6 +244,7 @@ class KelvoraEngine {
     TimeOfDay mTime;
     Lighting mLight;
     EngineSound mEngineSound;
+    TouchControls mTouch;
 
     // --- Sound ---
     bool mWindowFocused = true; // the mixer holds while the window is in the background
@@ -345,6 +363,8 @@ class KelvoraEngine {
     int mHudRefreshMs = 0;
 
   private:
+    void startFlight(float x0, float y0, float x1, float y1, bool upwards);
+    void enterDoor(const char* greeting);
     void createTexts();
     void destroyTexts();
     void loadSplash();

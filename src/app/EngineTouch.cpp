@@ -1,0 +1,165 @@
+// The touch buttons in play: touch mode switching on at the first finger, which buttons show in
+// each situation, and the single actions their taps stand for. Held buttons are read by update()
+// together with the keys (heldInput).
+#include "KelvoraEngine.hpp"
+
+#include "Lang.hpp"
+
+namespace {
+
+// Fingers from a real touch screen, or the mouse pretending to be one.
+bool FromTouchScreen(const SDL_TouchFingerEvent& f) {
+    if (f.touchId == SDL_MOUSE_TOUCHID) {
+        return true;
+    }
+    return SDL_GetTouchDeviceType(f.touchId) == SDL_TOUCH_DEVICE_DIRECT;
+}
+
+} // namespace
+
+bool KelvoraEngine::hudTouchLayout() const {
+    return mTouch.isEnabled();
+}
+
+void KelvoraEngine::setTouchMode(bool on) {
+    if (on == mTouch.isEnabled()) {
+        return;
+    }
+    mTouch.setEnabled(on);
+    if (mHudBite) {
+        mHudBite->updateText("%s", on ? Tr("Bite!", "Biss!")
+                                      : Tr("Bite!  Space: strike", "Biss!  Leertaste: anschlagen"));
+    }
+    if (mHarbourOpen) {
+        updateHarbourPanel();
+    }
+}
+
+// Finger events after the start screen and the help panel had their say: `consumed` tells that
+// this touch already did something there, so the finger holds nothing until it is lifted.
+void KelvoraEngine::handleFingerEvent(const SDL_Event& event, bool consumed) {
+    if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) {
+        return;
+    }
+    if (event.type == SDL_FINGERDOWN && !mTouch.isEnabled() && FromTouchScreen(event.tfinger)) {
+        setTouchMode(true);
+    }
+    if (!mTouch.isEnabled()) {
+        return;
+    }
+    mTouch.handleEvent(event);
+    if (consumed && event.type == SDL_FINGERDOWN) {
+        mTouch.ignoreFinger(event.tfinger.fingerId);
+    }
+}
+
+void KelvoraEngine::showTouchButtons() {
+    mTouch.hideAll();
+    if (mHarbourOpen) {
+        if (!mCatches.empty()) {
+            mTouch.show(TOUCH_SELL, nullptr, 520.0f, 652.0f);
+        }
+        mTouch.show(TOUCH_HARBOUR, Tr("Close", "Schließen"), 760.0f, 652.0f);
+        for (int k = 0; k < EQUIP_COUNT; ++k) {
+            if (!mEquipment.isMaxed(k)) {
+                mTouch.show(static_cast<TouchAction>(TOUCH_BUY_LINE + k), nullptr, 980.0f,
+                            386.0f + 38.0f * static_cast<float>(k));
+            }
+        }
+        if (mLures <= LURE_BOX_MAX - LURE_PACK) {
+            mTouch.show(TOUCH_BUY_LURES, nullptr, 980.0f, 538.0f);
+        }
+        return;
+    }
+    mTouch.show(TOUCH_LEFT);
+    mTouch.show(TOUCH_RIGHT);
+    mTouch.show(TOUCH_LIGHT);
+    mTouch.show(TOUCH_TIME);
+    mTouch.show(TOUCH_LANG);
+    if (mOnFoot) {
+        if (canBoard()) {
+            mTouch.show(TOUCH_FOOT, Tr("Board", "An Bord"), 640.0f, 235.0f);
+        }
+        mTouch.show(TOUCH_REEL, Tr("Up", "Hoch"));
+        mTouch.show(TOUCH_GIVE_LINE, Tr("Down", "Runter"));
+        return;
+    }
+    mTouch.show(TOUCH_CAMERA);
+    if (mBoat.variant() == BOAT_NET) {
+        mTouch.show(TOUCH_GIVE_LINE, Tr("Lower net", "Netz ab"));
+        mTouch.show(TOUCH_REEL, Tr("Haul", "Einholen"));
+    } else {
+        const FishingRod::State s = mRod.mState;
+        if (s == FishingRod::STATE_CHARGING || (s == FishingRod::STATE_IDLE && !mBoat.isTurning())) {
+            mTouch.show(TOUCH_ACTION, Tr("Cast", "Werfen"));
+        } else if (s == FishingRod::STATE_IN_WATER) {
+            const bool bite = mRod.isBiting();
+            mTouch.show(TOUCH_ACTION, bite ? Tr("Strike", "Anschlagen") : Tr("Jerk", "Rucken"));
+            mTouch.setHighlight(TOUCH_ACTION, bite);
+            mTouch.show(TOUCH_GIVE_LINE, Tr("Line out", "Schnur"));
+            mTouch.show(TOUCH_REEL, Tr("Reel in", "Einholen"));
+        } else if (s == FishingRod::STATE_HOOKED) {
+            mTouch.show(TOUCH_REEL, Tr("Reel in", "Einholen"));
+            mTouch.show(TOUCH_BRAKE_LOOSER);
+            mTouch.show(TOUCH_BRAKE_TIGHTER);
+        }
+    }
+    mTouch.show(TOUCH_CATCH_LIST);
+    const bool dock = canDock();
+    if (dock) {
+        mTouch.show(TOUCH_HARBOUR, Tr("Fish hall", "Fischhalle"), 640.0f, 235.0f);
+    } else if (canEnterPortal()) {
+        mTouch.show(TOUCH_PORTAL);
+    }
+    if (canGoAshore()) {
+        // Beside the hall button when both are offered at the pier.
+        mTouch.show(TOUCH_FOOT, Tr("Ashore", "An Land"), dock ? 770.0f : 640.0f, 235.0f);
+    }
+}
+
+void KelvoraEngine::updateTouchControls() {
+    if (!mTouch.isEnabled()) {
+        return;
+    }
+    showTouchButtons();
+    mTouch.update();
+    if (mTouch.pressed(TOUCH_ACTION)) {
+        onActionDown();
+    }
+    if (mTouch.released(TOUCH_ACTION)) {
+        onActionUp();
+    }
+    if (mTouch.pressed(TOUCH_HARBOUR)) {
+        onHarbourToggle();
+    }
+    if (mTouch.pressed(TOUCH_FOOT)) {
+        onFootToggle();
+    }
+    if (mTouch.pressed(TOUCH_SELL)) {
+        sellCatch();
+    }
+    if (mTouch.pressed(TOUCH_CATCH_LIST)) {
+        mCatchListOpen = !mCatchListOpen;
+    }
+    for (int k = 0; k < EQUIP_COUNT; ++k) {
+        if (mTouch.pressed(static_cast<TouchAction>(TOUCH_BUY_LINE + k))) {
+            buyEquipment(k);
+        }
+    }
+    if (mTouch.pressed(TOUCH_BUY_LURES)) {
+        buyLures();
+    }
+    if (mTouch.pressed(TOUCH_PORTAL)) {
+        startPortal();
+    }
+    if (mTouch.pressed(TOUCH_LIGHT)) {
+        onLightToggle();
+    }
+    if (mTouch.pressed(TOUCH_CAMERA)) {
+        mCamFollowBait = !mCamFollowBait;
+        saveSettings();
+    }
+    if (mTouch.pressed(TOUCH_LANG)) {
+        switchLanguage();
+    }
+}
