@@ -15,6 +15,7 @@ namespace {
 constexpr float COAST_SKIP_CAM_X = 1030.0f;
 constexpr float PIER_DECK_Y = -13.0f;
 constexpr float HALL_HALF_W = 52.0f;
+constexpr float NO_LAMP_Y = -200.0f; // what the backdrop reports while the harbour is out of view
 
 } // namespace
 
@@ -32,13 +33,13 @@ void KelvoraEngine::renderDistantLand(const FrameView& view) {
 void KelvoraEngine::renderBackdrop(const FrameView& view) {
     const float lamp = Harbour::DrawBackdrop(view, view.mW, Harbour::LIGHTHOUSE_WX);
     // Out of view the backdrop reports no lantern; the beam keeps the last real height.
-    if (lamp > -200.0f) {
+    if (lamp != NO_LAMP_Y) {
         mLampY = lamp;
     }
 }
 
 float KelvoraEngine::lighthouseLampY() const {
-    return mLampY > -200.0f ? mLampY : Harbour::LanternWorldY(Harbour::LIGHTHOUSE_WX);
+    return mLampY != NO_LAMP_Y ? mLampY : Harbour::LanternWorldY(Harbour::LIGHTHOUSE_WX);
 }
 
 void KelvoraEngine::renderCoast(const FrameView& view) {
