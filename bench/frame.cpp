@@ -65,6 +65,7 @@ constexpr double ENTER_WORLD_TARGET_MS = 50.0;
 constexpr int ENTER_WORLD_RUNS = 10;
 constexpr double JELLY_DRAW_TARGET_MS = 0.15;
 constexpr double ICE_POLAR_DRAW_TARGET_MS = 0.4;
+constexpr double SCENERY_DRAW_TARGET_MS = 0.5;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -226,6 +227,46 @@ void MeasureIcePolarDraw(KelvoraEngine& engine, float hour) {
         median < ICE_POLAR_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
+// The harbour's scenery passes on their own: the horizon hills, the backdrop (stacks, hill, village,
+// lighthouse) and the coast (lighthouse light, pier, waterfront, fish hall), with the camera at the
+// harbour as a fresh game there has it.
+void MeasureSceneryDraw(KelvoraEngine& engine, float hour, int zoomLevel) {
+    engine.mStartX = 600.0f;
+    engine.mStartHour = hour;
+    engine.resetGame();
+    engine.mZoomLevel = zoomLevel;
+    engine.updateCamera(100000);
+    std::vector<double> ms;
+    std::vector<unsigned long long> tris;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        const FrameView view = engine.frameView();
+        SetViewZoom(engine.mZoom, engine.mViewOX, engine.mViewOY);
+        ResetSubmittedTriangles();
+        auto t0 = Clock::now();
+        engine.renderDistantLand(view);
+        engine.renderBackdrop(view);
+        engine.renderCoast(view);
+        auto t1 = Clock::now();
+        const unsigned long long n = SubmittedTriangles();
+        ResetViewZoom();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            ms.push_back(Ms(t0, t1));
+            tris.push_back(n);
+        }
+    }
+    engine.resetGame();
+    std::sort(tris.begin(), tris.end());
+    const double median = Percentile(ms, 0.5);
+    std::printf("scenery: distant land, backdrop and coast at the harbour (%s, zoom %s) median %.3f ms, p95 "
+                "%.3f ms (< %.1f), %llu triangles: %s\n",
+                hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", median, Percentile(ms, 0.95),
+                SCENERY_DRAW_TARGET_MS, tris[tris.size() / 2],
+                median < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main() {
@@ -327,6 +368,11 @@ int main() {
     MeasureJellyDraw(engine);
     MeasureIcePolarDraw(engine, 12.0f);
     MeasureIcePolarDraw(engine, 23.0f);
+    for (float hour : {12.0f, 22.0f}) {
+        for (int zoomLevel : {0, 2}) {
+            MeasureSceneryDraw(engine, hour, zoomLevel);
+        }
+    }
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

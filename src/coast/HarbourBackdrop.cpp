@@ -49,6 +49,11 @@ struct Visible {
     bool has(float x0, float x1) const { return x1 >= mLo && x0 <= mHi; }
 };
 
+// Fence posts along the hill path, every 8 from FENCE_X0.
+constexpr float FENCE_X0 = 474.0f;
+constexpr float FENCE_X1 = 612.0f;
+constexpr int FENCE_POSTS = 18;
+
 float LowestUnder(float (*height)(float), float x0, float x1) {
     float g = height(std::max(0.0f, x0));
     for (int k = 1;; ++k) {
@@ -61,15 +66,49 @@ float LowestUnder(float (*height)(float), float x0, float x1) {
     return g;
 }
 
+float HouseGroundY(float (*height)(float), const HouseDef& h) {
+    return 4.0f - LowestUnder(height, h.mX, h.mX + h.mGableW + h.mLongW);
+}
+
+// The village's ground heights never change: worked out once (again only if the lighthouse moves).
+struct HillPlaces {
+    float mLighthouseX = -1.0f;
+    float mTerrace[2] = {};
+    float mKeeper = 0.0f;
+    float mFront[3] = {};
+    float mFenceY[FENCE_POSTS] = {};
+};
+
+const HillPlaces& Places(float lighthouseX) {
+    static HillPlaces s;
+    if (s.mLighthouseX != lighthouseX) {
+        s.mLighthouseX = lighthouseX;
+        for (int i = 0; i < 2; ++i) {
+            s.mTerrace[i] = HouseGroundY(MainHillHeight, kTerraceHouses[i]);
+        }
+        s.mKeeper = HouseGroundY(MainHillHeight, KeeperHouse(lighthouseX));
+        for (int i = 0; i < 3; ++i) {
+            s.mFront[i] = HouseGroundY(FrontTerraceHeight, kFrontHouses[i]);
+        }
+        for (int k = 0; k < FENCE_POSTS; ++k) {
+            s.mFenceY[k] = HillWalkY(FENCE_X0 + 8.0f * static_cast<float>(k)) - 3.0f; // the path line
+        }
+    }
+    return s;
+}
+
 void DrawDistantRocks(Painter& p, float screenW) {
     if (p.v.mCamY >= 0.0f) {
         return;
     }
     const float t = p.v.mTime;
+    const float zoom = p.v.mZoom > 0.0f ? p.v.mZoom : 1.0f;
+    const float left = p.v.mViewOX - 10.0f;
+    const float right = p.v.mViewOX + screenW / zoom + 10.0f;
     for (const SeaStack& st : DISTANT_STACKS) {
         const float sx = st.x - STACK_PARALLAX * p.v.mCamX;
         const float half = 0.5f * st.w;
-        if (sx + half < -10.0f || sx - half > screenW + 10.0f) {
+        if (sx + half < left || sx - half > right) {
             continue;
         }
         // The painter subtracts the camera; the stack layer scrolls slower than the world.
@@ -121,8 +160,9 @@ void HouseGround(Painter& p, float x0, float x1, float ground, unsigned seed) {
     for (int i = 0; i < 4; ++i) {
         const float x = x0 + 3.0f + (x1 - x0 - 6.0f) * Hash01(i, seed);
         const float r = 1.0f + 1.2f * Hash01(i, seed + 1u);
-        p.disc(x, ground + 2.0f + 2.5f * Hash01(i, seed + 2u), 1.3f * r, r,
-               p.lit(SDL_Color{150, 144, 132, 255}), p.lit(SDL_Color{110, 104, 96, 255}), 6);
+        const float y = ground + 2.0f + 2.5f * Hash01(i, seed + 2u);
+        p.rectV(x - 1.3f * r, y - r, x + 1.3f * r, y + r, p.lit(SDL_Color{150, 144, 132, 255}),
+                p.lit(SDL_Color{110, 104, 96, 255}));
     }
 }
 
@@ -140,9 +180,10 @@ void HouseShrubs(Painter& p, float x0, float x1, float ground, unsigned seed) {
     for (int i = 0; i < 6; ++i) {
         const float x = x0 + (x1 - x0) * Hash01(i, seed + 13u);
         const float h = 1.5f + 2.0f * Hash01(i, seed + 14u);
-        p.rect(x - 0.2f, ground - h, x + 0.2f, ground, stem);
-        const SDL_Color c = FLOWERS[static_cast<int>(3.0f * Hash01(i, seed + 15u)) % 3];
-        p.disc(x, ground - h, 0.9f, p.lit(c), 6);
+        p.tri(p.S(x - 0.3f, ground), p.S(x + 0.3f, ground), p.S(x, ground - h), stem);
+        const SDL_Color c = p.lit(FLOWERS[static_cast<int>(3.0f * Hash01(i, seed + 15u)) % 3]);
+        p.quad(p.S(x, ground - h - 1.0f), p.S(x + 0.9f, ground - h), p.S(x, ground - h + 1.0f),
+               p.S(x - 0.9f, ground - h), c);
     }
 }
 
@@ -217,20 +258,20 @@ void GrassFringe(Painter& p, float x0, float x1, float ground, unsigned seed) {
     }
 }
 
-void DrawFence(Painter& p, float x0, float x1) {
+// Posts every 8 and two rails, 6 and 3 above the path line a little behind the walkers.
+void DrawFence(Painter& p, const float (&postY)[FENCE_POSTS]) {
     const SDL_Color wood = p.lit(FENCE_WOOD);
     const SDL_Color rail = Scale(wood, 0.85f);
-    float prevX = x0;
-    float prevY = HillWalkY(x0) - 3.0f;
-    for (float x = x0; x <= x1 + 0.01f; x += 8.0f) {
-        const float y = HillWalkY(x) - 3.0f; // the path line, a little behind the walkers
+    for (int k = 0; k < FENCE_POSTS; ++k) {
+        const float x = FENCE_X0 + 8.0f * static_cast<float>(k);
+        const float y = postY[k];
         p.rect(x - 0.6f, y - 7.0f, x + 0.6f, y + 1.0f, wood);
-        if (x > x0) {
-            p.line(prevX, prevY - 6.0f, x, y - 6.0f, 0.8f, rail);
-            p.line(prevX, prevY - 3.0f, x, y - 3.0f, 0.8f, rail);
+        if (k > 0) {
+            const float px = x - 8.0f;
+            const float py = postY[k - 1];
+            p.line(px, py - 6.0f, x, y - 6.0f, 0.8f, rail);
+            p.line(px, py - 3.0f, x, y - 3.0f, 0.8f, rail);
         }
-        prevX = x;
-        prevY = y;
     }
 }
 
@@ -248,7 +289,9 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
         p.flush();
         return NO_LAMP_Y;
     }
-    const Visible vis{v.mCamX - 20.0f, v.mCamX + screenW + 20.0f};
+    Visible vis{0.0f, 0.0f};
+    VisibleRange(p, screenW, 20.0f, vis.mLo, vis.mHi);
+    const HillPlaces& places = Places(lighthouseX);
 
     DrawBackTrees(p, vis);
     DrawRockFace(p, MainHillHeight, 0.0f, HILL_END_X, screenW, 940u, true);
@@ -273,27 +316,25 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
     }
 
     for (int i = 0; i < 2; ++i) {
-        const HouseDef& h = kTerraceHouses[i];
-        const float g = LowestUnder(MainHillHeight, h.mX, h.mX + h.mGableW + h.mLongW);
-        GardenHouse(p, h, 4.0f - g, TERRACE_HOUSE_SEEDS[i], vis);
+        GardenHouse(p, kTerraceHouses[i], places.mTerrace[i], TERRACE_HOUSE_SEEDS[i], vis);
     }
-    const HouseDef keeper = KeeperHouse(lighthouseX);
-    GardenHouse(p, keeper,
-                4.0f - LowestUnder(MainHillHeight, keeper.mX, keeper.mX + keeper.mGableW + keeper.mLongW),
-                KEEPER_HOUSE_SEED, vis);
+    GardenHouse(p, KeeperHouse(lighthouseX), places.mKeeper, KEEPER_HOUSE_SEED, vis);
 
     const float lighthouseGround = 4.0f - MainHillHeight(lighthouseX);
     p.mOx = lighthouseX;
     p.mOy = lighthouseGround;
     p.mSc = LIGHTHOUSE_SCALE;
-    const float lampLocal = DrawLighthouse(p, lighthouseX, lighthouseGround, DoorOpen(p, lighthouseX));
+    float lampLocal = lighthouseGround - LIGHTHOUSE_LAMP_H;
+    if (vis.has(lighthouseX - 50.0f, lighthouseX + 50.0f)) {
+        lampLocal = DrawLighthouse(p, lighthouseX, lighthouseGround, DoorOpen(p, lighthouseX));
+    }
     p.mOx = 0.0f;
     p.mOy = 0.0f;
     p.mSc = 1.0f;
     const float lampY = lighthouseGround + LIGHTHOUSE_SCALE * (lampLocal - lighthouseGround);
 
-    if (vis.has(474.0f, 612.0f)) {
-        DrawFence(p, 474.0f, 612.0f);
+    if (vis.has(FENCE_X0, FENCE_X1)) {
+        DrawFence(p, places.mFenceY);
     }
     float sbx = 0.0f;
     float sby = 0.0f;
@@ -307,9 +348,7 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
 
     DrawRockFace(p, FrontTerraceHeight, 0.0f, 300.0f, screenW, 960u, true);
     for (int i = 0; i < 3; ++i) {
-        const HouseDef& h = kFrontHouses[i];
-        const float g = LowestUnder(FrontTerraceHeight, h.mX, h.mX + h.mGableW + h.mLongW);
-        GardenHouse(p, h, 4.0f - g, FRONT_HOUSE_SEEDS[i], vis);
+        GardenHouse(p, kFrontHouses[i], places.mFront[i], FRONT_HOUSE_SEEDS[i], vis);
     }
     if (vis.has(283.0f, 302.0f)) {
         DrawStairs(p, 302.0f, PIER_FOOT_Y, 283.0f, -67.0f);

@@ -147,8 +147,9 @@ void DrawPier(const HarbourView& v, float screenW) {
     constexpr float DECK_BOTTOM = -12.0f;
     constexpr float PILE_TOP = -13.0f;
     Painter p(v);
-    const float lo = v.mCamX - 10.0f;
-    const float hi = v.mCamX + screenW + 10.0f;
+    float lo = 0.0f;
+    float hi = 0.0f;
+    VisibleRange(p, screenW, 10.0f, lo, hi);
     const SDL_Color wood = p.lit(SDL_Color{88, 66, 48, 255});
     for (float x = 10.0f; x <= PIER_DECK_END_X + 0.01f; x += 42.0f) {
         if (x + 2.0f < lo || x - 2.0f > hi) {

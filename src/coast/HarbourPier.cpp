@@ -123,8 +123,9 @@ void DrawWaterfront(const HarbourView& v, float screenW, float deckY) {
         return;
     }
     Painter p(v);
-    const float lo = v.mCamX - 40.0f;
-    const float hi = v.mCamX + screenW + 40.0f;
+    float lo = 0.0f;
+    float hi = 0.0f;
+    VisibleRange(p, screenW, 40.0f, lo, hi);
     if (470.0f + 40.0f >= lo && 470.0f - 40.0f <= hi) {
         MooredBoat(p, deckY);
     }
@@ -141,10 +142,13 @@ float DrawFishHall(const HarbourView& v, float hallX, float halfWidth, float dec
     const float base = deckY - 4.0f;
     const float top = base - 32.0f;
     const float boardY = top + 7.5f;
-    if (hallX + halfWidth + 40.0f < v.mCamX || hallX - halfWidth - 30.0f > v.mCamX + v.mW) {
+    Painter p(v);
+    float lo = 0.0f;
+    float hi = 0.0f;
+    VisibleRange(p, v.mW, 40.0f, lo, hi);
+    if (hallX + halfWidth < lo || hallX - halfWidth > hi) {
         return boardY;
     }
-    Painter p(v);
     const float x0 = hallX - halfWidth;
     const float x1 = hallX + halfWidth;
     const SDL_Color planks = p.lit(HALL_PLANKS);
