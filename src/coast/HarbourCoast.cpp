@@ -17,6 +17,7 @@ namespace {
 constexpr float FAR_PARALLAX = 0.08f;
 constexpr float NEAR_PARALLAX = 0.22f;
 constexpr float HILL_COLUMN_PX = 6.0f;
+constexpr float NEAR_COLUMN_PX = 12.0f; // the near hills are smooth enough for wider columns
 constexpr float CONIFER_STEP = 14.0f;
 
 GeometryBatch sHills;
@@ -76,12 +77,12 @@ void DrawHorizonHills(const HarbourView& v, float toTwilight, float toDay) {
     const SDL_Color near = blend({9, 11, 20, 255}, {46, 40, 60, 255}, {58, 80, 86, 255});
     {
         const float shift = NEAR_PARALLAX * v.mCamX;
-        const int k0 = static_cast<int>(std::floor(shift / HILL_COLUMN_PX));
-        const int k1 = static_cast<int>(std::ceil((shift + W) / HILL_COLUMN_PX));
-        float prevX = HILL_COLUMN_PX * static_cast<float>(k0);
+        const int k0 = static_cast<int>(std::floor(shift / NEAR_COLUMN_PX));
+        const int k1 = static_cast<int>(std::ceil((shift + W) / NEAR_COLUMN_PX));
+        float prevX = NEAR_COLUMN_PX * static_cast<float>(k0);
         float prevH = NearHill(prevX);
         for (int k = k0 + 1; k <= k1; ++k) {
-            const float wx = HILL_COLUMN_PX * static_cast<float>(k);
+            const float wx = NEAR_COLUMN_PX * static_cast<float>(k);
             const float h = NearHill(wx);
             if (h > 0.0f || prevH > 0.0f) {
                 const float sa = prevX - shift;

@@ -348,6 +348,9 @@ void DrawSeaStack(Painter& p, const SeaStack& st, float cx) {
             const float u = (bx - cx) / half;
             const float hgt = 22.0f * (static_cast<float>(gy) + 0.2f + 0.6f * Hash01(i, st.seed + 12u));
             const float r = 4.0f + 4.0f * Hash01(i, st.seed + 13u);
+            if (Hash01(i, st.seed + 16u) < 0.35f) {
+                continue; // bare rock between the boulders
+            }
             if (hgt + r > StackTop(st, u) || hgt - r < StackHole(st, u) + (st.arch ? 2.0f : -100.0f)) {
                 continue;
             }
@@ -459,15 +462,19 @@ void DrawRockFace(Painter& p, const std::function<float(float)>& height, float x
         const float slope = std::fabs(height(x + 3.0f) - height(x - 3.0f)) / 6.0f;
         return slope < 0.8f ? 9.0f * (1.0f - slope / 0.8f) : 0.0f;
     };
+    // The cap in pieces two columns wide, lifted a little so it covers the face's top edge.
     float capA = cap(k0);
-    for (int k = k0; k < k1; ++k) {
-        const float capB = cap(k + 1);
+    for (int k = k0; k < k1; k += 2) {
+        const int kb = std::min(k + 2, k1);
+        const float capB = cap(kb);
         const float ha = H(k);
-        const float hb = H(k + 1);
+        const float hb = H(kb);
         if ((capA > 0.0f || capB > 0.0f) && (ha > 0.5f || hb > 0.5f)) {
             const float xa = xMin + COL * static_cast<float>(k);
-            const float xb = xa + COL;
-            p.quad(p.S(xa, -ha - 0.6f), p.S(xb, -hb - 0.6f), p.S(xb, -hb + capB), p.S(xa, -ha + capA), gTop,
+            const float xb = xMin + COL * static_cast<float>(kb);
+            const float hm = std::max(H(k + 1), 0.5f * (ha + hb)); // keep a bulge between under the grass
+            const float lift = 0.6f + (hm - 0.5f * (ha + hb));
+            p.quad(p.S(xa, -ha - lift), p.S(xb, -hb - lift), p.S(xb, -hb + capB), p.S(xa, -ha + capA), gTop,
                    gTop, gBottom, gBottom);
         }
         capA = capB;
