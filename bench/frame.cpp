@@ -72,6 +72,7 @@ constexpr double DEEP_DRAW_TARGET_MS = 0.2;
 constexpr double SOUND_UPDATE_TARGET_MS = 0.05;
 constexpr double CHART_ADDED_TARGET_MS = 0.4;
 constexpr int CHART_FRAMES = 400;
+constexpr double SCENERY_DRAW_TARGET_MS = 0.5;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -384,6 +385,46 @@ void MeasurePlayer(KelvoraEngine& engine) {
                 Percentile(walkMs, 0.5), Percentile(drawMs, 0.5), Percentile(drawMs, 0.95));
 }
 
+// The harbour's scenery passes on their own: the horizon hills, the backdrop (stacks, hill, village,
+// lighthouse) and the coast (lighthouse light, pier, waterfront, fish hall), with the camera at the
+// harbour as a fresh game there has it.
+void MeasureSceneryDraw(KelvoraEngine& engine, float hour, int zoomLevel) {
+    engine.mStartX = 600.0f;
+    engine.mStartHour = hour;
+    engine.resetGame();
+    engine.mZoomLevel = zoomLevel;
+    engine.updateCamera(100000);
+    std::vector<double> ms;
+    std::vector<unsigned long long> tris;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        const FrameView view = engine.frameView();
+        SetViewZoom(engine.mZoom, engine.mViewOX, engine.mViewOY);
+        ResetSubmittedTriangles();
+        auto t0 = Clock::now();
+        engine.renderDistantLand(view);
+        engine.renderBackdrop(view);
+        engine.renderCoast(view);
+        auto t1 = Clock::now();
+        const unsigned long long n = SubmittedTriangles();
+        ResetViewZoom();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            ms.push_back(Ms(t0, t1));
+            tris.push_back(n);
+        }
+    }
+    engine.resetGame();
+    std::sort(tris.begin(), tris.end());
+    const double median = Percentile(ms, 0.5);
+    std::printf("scenery: distant land, backdrop and coast at the harbour (%s, zoom %s) median %.3f ms, p95 "
+                "%.3f ms (< %.1f), %llu triangles: %s\n",
+                hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", median, Percentile(ms, 0.95),
+                SCENERY_DRAW_TARGET_MS, tris[tris.size() / 2],
+                median < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -405,6 +446,11 @@ int main(int argc, char** argv) {
     // "bench_frame chart" measures the sea chart alone, for quick turns while working on it.
     if (argc > 1 && std::string(argv[1]) == "chart") {
         MeasureChart(engine);
+        for (float hour : {12.0f, 22.0f}) {
+            for (int zoomLevel : {0, 2}) {
+                MeasureSceneryDraw(engine, hour, zoomLevel);
+            }
+        }
         return 0;
     }
 
@@ -495,6 +541,11 @@ int main(int argc, char** argv) {
     MeasureDeepDraw(engine, 12.0f);
     MeasureDeepDraw(engine, 23.0f);
     MeasureChart(engine);
+    for (float hour : {12.0f, 22.0f}) {
+        for (int zoomLevel : {0, 2}) {
+            MeasureSceneryDraw(engine, hour, zoomLevel);
+        }
+    }
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -112,7 +112,8 @@ TEST_F(EngineIce, TheFramePaintsTheNearBergAndTheMountainsInTheSouth) {
     const SDL_Color ice = PixelAt(bergX, waterline - 15);
     EXPECT_TRUE(ice.b > 170 && ice.g > ice.r && ice.r > 90)
         << int(ice.r) << "," << int(ice.g) << "," << int(ice.b);
-    // Sky just above the horizon: mountains in the south, the plain sky at home.
+    // Sky just above the horizon: mountains in the south against the plain sky (the home world has
+    // hills of its own there, so the sky alone is drawn for the comparison).
     const int horizon = static_cast<int>(-e().mCamY);
     int southSky[8];
     for (int k = 0; k < 8; ++k) {
@@ -123,7 +124,9 @@ TEST_F(EngineIce, TheFramePaintsTheNearBergAndTheMountainsInTheSouth) {
     StartAt(10450.0f, WORLD_HOME);
     e().mCamX = camX;
     e().mCamY = camY;
-    e().renderFrame();
+    SDL_SetRenderDrawColor(GlobalGameRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(GlobalGameRenderer);
+    e().renderSky(e().frameView());
     int differ = 0;
     for (int k = 0; k < 8; ++k) {
         differ += std::abs(PixelAt(60 + 150 * k, horizon - 6).r - southSky[k]) > 20 ? 1 : 0;
