@@ -4,6 +4,7 @@
 // OpenGL is missing ("sw" columns); the window's own cost is measured by tools/window-cpu.sh.
 #include "Draw.hpp"
 #include "Forage.hpp"
+#include "HarbourDraw.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
 #include "Jellyfish.hpp"
@@ -65,6 +66,7 @@ constexpr double ENTER_WORLD_TARGET_MS = 50.0;
 constexpr int ENTER_WORLD_RUNS = 10;
 constexpr double JELLY_DRAW_TARGET_MS = 0.15;
 constexpr double ICE_POLAR_DRAW_TARGET_MS = 0.4;
+constexpr double ISLAND_DRAW_TARGET_MS = 0.5;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -226,6 +228,42 @@ void MeasureIcePolarDraw(KelvoraEngine& engine, float hour) {
         median < ICE_POLAR_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
+// The island passes on their own (the islands, the beach island's jetty, the ruin's pontoon) at a
+// place of the home coast: median and 95th percentile in ms, and the triangles they hand over.
+void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float hour, int zoomLevel) {
+    engine.mStartX = x;
+    engine.mStartHour = hour;
+    engine.resetGame();
+    engine.mZoomLevel = zoomLevel;
+    engine.updateCamera(100000);
+    std::vector<double> ms;
+    std::vector<unsigned long long> tris;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        const FrameView view = engine.frameView();
+        SetViewZoom(view.mZoom, view.mViewOX, view.mViewOY);
+        ResetSubmittedTriangles();
+        auto t0 = Clock::now();
+        Harbour::DrawIslands(view, view.mW);
+        Harbour::DrawIslandJetty(view, view.mW);
+        Harbour::DrawRuinJetty(view, view.mW);
+        auto t1 = Clock::now();
+        const unsigned long long n = SubmittedTriangles();
+        ResetViewZoom();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            ms.push_back(Ms(t0, t1));
+            tris.push_back(n);
+        }
+    }
+    std::sort(tris.begin(), tris.end());
+    const double median = Percentile(ms, 0.5);
+    std::printf("islands: %s (x %.0f, %s, %s) median %.3f ms, p95 %.3f ms (< %.1f), %llu triangles: %s\n", name,
+                x, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", median, Percentile(ms, 0.95),
+                ISLAND_DRAW_TARGET_MS, tris[tris.size() / 2], median < ISLAND_DRAW_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main() {
@@ -327,6 +365,12 @@ int main() {
     MeasureJellyDraw(engine);
     MeasureIcePolarDraw(engine, 12.0f);
     MeasureIcePolarDraw(engine, 23.0f);
+    for (float hour : {12.0f, 23.0f}) {
+        for (int zoomLevel : {0, 2}) {
+            MeasureIslandDraw(engine, "ruin", 9650.0f, hour, zoomLevel);
+            MeasureIslandDraw(engine, "beach island", 11500.0f, hour, zoomLevel);
+        }
+    }
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -2,6 +2,7 @@
 #include "Draw.hpp"
 #include "Forage.hpp"
 #include "FrameTiming.hpp"
+#include "HarbourDraw.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
 #include "Jellyfish.hpp"
@@ -185,7 +186,11 @@ void KelvoraEngine::renderFrame() {
         Ice::DrawFloes(view, view.mW);
         Polar::DrawOnFloes(view, view.mW);
     }
-    // seam(scenery): home: island and ruin jetties.
+    // Home: the beach island's jetty and the ruin's pontoon, in front of the water.
+    if (!south) {
+        Harbour::DrawIslandJetty(view, view.mW);
+        Harbour::DrawRuinJetty(view, view.mW);
+    }
     Forage::DrawBirds(view);
     if (south) {
         Polar::DrawAir(view, view.mW);
