@@ -22,6 +22,10 @@ struct WindowLight {
 // r, g, b multiplied by k (clamped), alpha kept.
 SDL_Color Scale(SDL_Color c, float k);
 
+// A window's evening: lit from onHour on and through midnight until offHour, where hours past 24
+// are after midnight.
+bool EveningLit(float hour, float onHour, float offHour);
+
 class Painter {
   public:
     explicit Painter(const HarbourView& view);
@@ -94,6 +98,8 @@ void DrawRockFace(Painter& p, const std::function<float(float)>& height, float x
 // A doorway from (x0, y0) to (x1, y1) whose leaf stands open by open (0 ... 1).
 void OpenDoor(Painter& p, float x0, float y0, float x1, float y1, float open, SDL_Color leaf);
 void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float doorOpen);
+// Height of the lantern's centre above the lighthouse's ground, in the tower's local units.
+constexpr float LIGHTHOUSE_LAMP_H = 58.15f;
 // Drawn at the painter's current scale; returns the lantern's centre y in local units.
 float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen);
 void DrawStairs(Painter& p, float xBottom, float yBottom, float xTop, float yTop);

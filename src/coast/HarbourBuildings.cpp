@@ -1,0 +1,261 @@
+// The scenery's buildings: the gabled houses of the village, the lighthouse and stone stairs with
+// a hand rail. Every door, floor and step sits where the walkable geometry puts it.
+#include "HarbourPaint.hpp"
+
+#include "Hash.hpp"
+#include "MathUtil.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Harbour {
+namespace {
+
+constexpr SDL_Color TRIM_WHITE{236, 232, 222, 255};
+constexpr SDL_Color PLINTH_TOP{150, 144, 134, 255};
+constexpr SDL_Color PLINTH_BOTTOM{108, 102, 94, 255};
+constexpr SDL_Color TOWER_WHITE{236, 230, 218, 255};
+constexpr SDL_Color TOWER_RED{176, 50, 42, 255};
+constexpr SDL_Color IRON{52, 50, 54, 255};
+constexpr SDL_Color STONE{150, 146, 138, 255};
+constexpr SDL_Color WOOD{118, 84, 56, 255};
+
+constexpr float FLOOR_H = 19.0f;
+constexpr float PLINTH_H = 4.0f;
+constexpr float DOOR_W = 7.0f;
+constexpr float DOOR_H = 15.5f;
+
+Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+// A closed plank door with a handle, its top at y0 and its bottom at y1.
+void ClosedDoor(Painter& p, float x0, float y0, float x1, float y1, SDL_Color leaf) {
+    const SDL_Color l = p.lit(leaf);
+    p.rect(x0, y0, x1, y1, l);
+    const SDL_Color groove = Scale(l, 0.78f);
+    const float w = x1 - x0;
+    p.rect(x0 + 0.33f * w - 0.2f, y0 + 1.0f, x0 + 0.33f * w + 0.2f, y1 - 0.5f, groove);
+    p.rect(x0 + 0.67f * w - 0.2f, y0 + 1.0f, x0 + 0.67f * w + 0.2f, y1 - 0.5f, groove);
+    p.rect(x1 - 1.8f, 0.5f * (y0 + y1), x1 - 1.0f, 0.5f * (y0 + y1) + 0.8f,
+           p.lit(SDL_Color{212, 182, 96, 255}));
+}
+
+} // namespace
+
+void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float doorOpen) {
+    const float wallH = 3.0f + FLOOR_H * static_cast<float>(h.mFloors);
+    const float roofH = 0.62f * h.mGableW;
+    const float base = ground - PLINTH_H; // foot of the walls
+    const float eave = base - wallH;
+    const float ridge = eave - roofH;
+    float gx0 = h.mX;
+    float lx0 = h.mX + h.mGableW;
+    if (!h.mGableLeft) {
+        lx0 = h.mX;
+        gx0 = h.mX + h.mLongW;
+    }
+    const float gx1 = gx0 + h.mGableW;
+    const float lx1 = lx0 + h.mLongW;
+    const float gc = 0.5f * (gx0 + gx1);
+    const float x0 = std::min(gx0, lx0);
+    const float x1 = std::max(gx1, lx1);
+
+    p.rectV(x0 - 1.0f, base, x1 + 1.0f, ground + 0.5f, p.lit(PLINTH_TOP), p.lit(PLINTH_BOTTOM));
+
+    const SDL_Color wall = p.lit(h.mWall);
+    const SDL_Color gableCol = Scale(wall, h.mGableLeft ? 1.06f : 0.84f);
+    const SDL_Color longCol = Scale(wall, h.mGableLeft ? 0.9f : 1.02f);
+    p.rect(gx0, eave, gx1, base, gableCol);
+    p.tri(p.S(gx0, eave), p.S(gc, ridge), p.S(gx1, eave), gableCol);
+    p.rect(lx0, eave, lx1, base, longCol);
+    const SDL_Color board = Scale(longCol, 0.88f);
+    for (float bx = lx0 + 4.0f; bx < lx1 - 0.5f; bx += 4.0f) {
+        p.rect(bx - 0.25f, eave, bx + 0.25f, base, board);
+    }
+    p.rectV(lx0, eave, lx1, eave + 4.0f, Scale(longCol, 0.55f), longCol);
+    const SDL_Color trim = p.lit(TRIM_WHITE);
+    const float corner = h.mGableLeft ? gx1 : gx0;
+    p.rect(x0, eave, x0 + 1.2f, base, trim);
+    p.rect(corner - 0.6f, eave, corner + 0.6f, base, trim);
+    p.rect(x1 - 1.2f, eave, x1, base, trim);
+
+    // Windows floor by floor; on the ground floor one bay of the long side holds the door.
+    const int bays = std::max(2, static_cast<int>(h.mLongW / 22.0f));
+    const int doorBay = static_cast<int>(Hash01(3, seed) * static_cast<float>(bays));
+    const float bayW = h.mLongW / static_cast<float>(bays);
+    int id = 0;
+    for (int fl = 0; fl < h.mFloors; ++fl) {
+        const float top = ground - PLINTH_H - FLOOR_H * static_cast<float>(fl + 1) + 5.0f;
+        p.window(gc - 3.75f, top, 7.5f, 9.5f, id++, seed, 16.0f);
+        for (int b = 0; b < bays; ++b) {
+            const float cx = lx0 + (0.5f + static_cast<float>(b)) * bayW;
+            if (fl == 0 && b == doorBay) {
+                const float dx0 = cx - 0.5f * DOOR_W;
+                const float dx1 = cx + 0.5f * DOOR_W;
+                const float dTop = base - DOOR_H;
+                p.rect(dx0 - 1.0f, dTop - 1.0f, dx1 + 1.0f, base, trim);
+                if (doorOpen > 0.02f) {
+                    OpenDoor(p, dx0, dTop, dx1, base, doorOpen, h.mDoor);
+                } else {
+                    ClosedDoor(p, dx0, dTop, dx1, base, h.mDoor);
+                }
+                if (p.night()) {
+                    p.rect(cx - 0.8f, dTop - 4.2f, cx + 0.8f, dTop - 2.2f, SDL_Color{255, 214, 140, 255});
+                    p.halo(cx, dTop - 3.2f, 12.0f, SDL_Color{100, 72, 34, 255});
+                }
+                continue;
+            }
+            p.window(cx - 3.75f, top, 7.5f, 9.5f, id++, seed, 16.0f);
+        }
+    }
+    p.window(gc - 3.0f, eave - 0.3f * roofH - 7.0f, 6.0f, 7.0f, 90, seed, 12.0f);
+
+    // The roof over the long side, seen slanting away from the gable.
+    const float half = 0.5f * h.mGableW;
+    const float side = h.mGableLeft ? 1.0f : -1.0f;
+    const float farEave = h.mGableLeft ? lx1 + 1.5f : lx0 - 1.5f;
+    const float nearEave = h.mGableLeft ? gx1 + 0.8f : gx0 - 0.8f;
+    const Vec2 a{gc, ridge};
+    const Vec2 b{farEave - side * half, ridge};
+    const Vec2 c{farEave, eave + 1.2f};
+    const Vec2 d{nearEave, eave + 1.2f};
+    const SDL_Color roof = p.lit(h.mRoof);
+    const SDL_Color roofHi = Scale(roof, 1.08f);
+    const SDL_Color roofLo = Scale(roof, 0.78f);
+    p.quad(p.S(a.x, a.y), p.S(b.x, b.y), p.S(c.x, c.y), p.S(d.x, d.y), roofHi, roofHi, roofLo, roofLo);
+    const SDL_Color tile = Scale(roof, 0.68f);
+    for (int k = 1; k <= 4; ++k) {
+        const float s = 0.2f * static_cast<float>(k);
+        const Vec2 u = Lerp(d, a, s);
+        const Vec2 w = Lerp(c, b, s);
+        p.line(u.x, u.y, w.x, w.y, 0.6f, tile);
+    }
+    p.line(a.x, a.y, b.x, b.y, 1.2f, Scale(roof, 0.6f));
+    p.line(d.x, d.y, c.x, c.y, 1.0f, Scale(roof, 0.5f));
+    p.line(gx0 - 0.8f, eave + 1.2f, gc, ridge - 0.6f, 1.6f, trim);
+    p.line(gc, ridge - 0.6f, gx1 + 0.8f, eave + 1.2f, 1.6f, trim);
+
+    // The chimney stands on the long side's roof; its smoke leaves 12 above the roof.
+    const float chX = lx0 + (h.mGableLeft ? 0.6f : 0.4f) * h.mLongW;
+    const float chBase = eave - 0.6f * roofH;
+    const SDL_Color brick = p.lit(SDL_Color{150, 82, 64, 255});
+    p.rect(chX - 2.5f, chBase - 10.0f, chX + 2.5f, chBase + 2.0f, brick);
+    p.rect(chX - 3.2f, chBase - 11.5f, chX + 3.2f, chBase - 10.0f, Scale(brick, 0.7f));
+    p.smoke(chX, chBase - 12.0f, seed);
+}
+
+float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen) {
+    // Local units: the painter's scale about (lx, ground) makes it its real size.
+    const float base = ground - 3.4f;
+    const float towerH = 48.0f;
+    const float top = base - towerH;
+    p.rectV(lx - 15.0f, base, lx + 15.0f, ground + 1.5f, p.lit(PLINTH_TOP), p.lit(PLINTH_BOTTOM));
+    p.rect(lx - 15.0f, base, lx + 15.0f, base + 0.8f, p.lit(SDL_Color{176, 170, 160, 255}));
+
+    constexpr int BANDS = 5;
+    for (int k = 0; k < BANDS; ++k) {
+        const float f0 = static_cast<float>(k) / BANDS;
+        const float f1 = static_cast<float>(k + 1) / BANDS;
+        const float y0 = base - towerH * f0;
+        const float y1 = base - towerH * f1;
+        const float w0 = 9.0f - 3.0f * f0;
+        const float w1 = 9.0f - 3.0f * f1;
+        const SDL_Color c = p.lit(k % 2 == 0 ? TOWER_WHITE : TOWER_RED);
+        const SDL_Color left = Scale(c, 0.92f);
+        const SDL_Color mid = Scale(c, 1.08f);
+        const SDL_Color right = Scale(c, 0.66f);
+        const float m0 = lx - 0.3f * w0;
+        const float m1 = lx - 0.3f * w1;
+        p.quad(p.S(lx - w0, y0), p.S(m0, y0), p.S(m1, y1), p.S(lx - w1, y1), left, mid, mid, left);
+        p.quad(p.S(m0, y0), p.S(lx + w0, y0), p.S(lx + w1, y1), p.S(m1, y1), mid, right, right, mid);
+    }
+    p.rect(lx - 3.2f, base - 10.0f, lx + 3.2f, base, p.lit(TRIM_WHITE));
+    OpenDoor(p, lx - 2.5f, base - 9.0f, lx + 2.5f, base, doorOpen, SDL_Color{96, 62, 44, 255});
+    p.window(lx - 1.5f, base - 22.0f, 3.0f, 4.0f, 1, 4711u, 8.0f);
+    p.window(lx - 1.3f, base - 36.0f, 2.6f, 3.6f, 2, 4711u, 8.0f);
+
+    // Gallery, lantern room, dome and finial.
+    const SDL_Color iron = p.lit(IRON);
+    p.rect(lx - 9.5f, top - 1.5f, lx + 9.5f, top + 0.8f, iron);
+    for (float x = lx - 9.0f; x <= lx + 9.01f; x += 2.25f) {
+        p.rect(x - 0.25f, top - 5.5f, x + 0.25f, top - 1.5f, iron);
+    }
+    p.rect(lx - 9.0f, top - 5.8f, lx + 9.0f, top - 5.1f, iron);
+    const float lampTop = top - 12.0f;
+    const float lampBottom = top - 1.5f;
+    const float lampY = ground - LIGHTHOUSE_LAMP_H; // the middle of the lantern room
+    if (p.night()) {
+        p.rectV(lx - 4.5f, lampTop, lx + 4.5f, lampBottom, SDL_Color{255, 230, 140, 255},
+                SDL_Color{255, 214, 80, 255});
+    } else {
+        p.rectV(lx - 4.5f, lampTop, lx + 4.5f, lampBottom, p.lit(SDL_Color{170, 200, 214, 255}),
+                p.lit(SDL_Color{120, 150, 170, 255}));
+    }
+    p.rect(lx - 0.35f, lampTop, lx + 0.35f, lampBottom, iron);
+    p.rect(lx - 4.5f, lampTop, lx - 3.8f, lampBottom, iron);
+    p.rect(lx + 3.8f, lampTop, lx + 4.5f, lampBottom, iron);
+    const SDL_Color red = p.lit(TOWER_RED);
+    // The dome: a half disc over the lantern room.
+    constexpr int DOME_SEGMENTS = 8;
+    const Vec2 domeC = p.S(lx, lampTop);
+    for (int i = 0; i < DOME_SEGMENTS; ++i) {
+        const float a0 = PI_F * static_cast<float>(i) / DOME_SEGMENTS;
+        const float a1 = PI_F * static_cast<float>(i + 1) / DOME_SEGMENTS;
+        const SDL_Color shade = Scale(red, 1.1f - 0.4f * static_cast<float>(i) / DOME_SEGMENTS);
+        p.tri(domeC, p.S(lx - 5.5f * std::cos(a0), lampTop - 5.0f * std::sin(a0)),
+              p.S(lx - 5.5f * std::cos(a1), lampTop - 5.0f * std::sin(a1)), shade);
+    }
+    p.line(lx, lampTop - 4.5f, lx, lampTop - 8.5f, 0.7f, iron);
+    p.disc(lx, lampTop - 8.8f, 0.9f, iron, 6);
+
+    if (p.night()) {
+        const float k = 1.0f - p.v.mDaylight;
+        const float pulse = 0.85f + 0.15f * std::sin(1.5f * p.v.mTime);
+        p.halo(lx, lampY, 26.0f,
+               SDL_Color{static_cast<Uint8>(220.0f * k * pulse), static_cast<Uint8>(170.0f * k * pulse),
+                         static_cast<Uint8>(30.0f * k), 255});
+        p.halo(lx, lampY, 9.0f,
+               SDL_Color{static_cast<Uint8>(255.0f * k), static_cast<Uint8>(230.0f * k),
+                         static_cast<Uint8>(120.0f * k), 255});
+    }
+    return lampY;
+}
+
+void DrawStairs(Painter& p, float xBottom, float yBottom, float xTop, float yTop) {
+    const int n = StairSteps(yBottom, yTop);
+    const float stepW = (xTop - xBottom) / static_cast<float>(n);
+    const float rise = (yTop - yBottom) / static_cast<float>(n);
+    const float halfW = 0.4f + 0.5f * std::fabs(stepW);
+    const SDL_Color stone = p.lit(STONE);
+    const SDL_Color dark = Scale(stone, 0.62f);
+
+    // The stringer under the treads and the shadow it casts.
+    const float depth = 7.0f;
+    p.quad(p.S(xBottom, yBottom + 1.0f), p.S(xTop, yTop + 1.0f), p.S(xTop, yTop + depth + 3.0f),
+           p.S(xBottom, yBottom + depth + 3.0f), SDL_Color{0, 0, 0, 60});
+    p.quad(p.S(xBottom, yBottom), p.S(xTop, yTop), p.S(xTop, yTop + depth), p.S(xBottom, yBottom + depth),
+           Scale(stone, 0.8f), Scale(stone, 0.8f), dark, dark);
+
+    const SDL_Color highlight = Scale(stone, 1.18f);
+    const SDL_Color riser = Scale(stone, 0.55f);
+    for (int k = 0; k <= n; ++k) {
+        const float x = xBottom + stepW * static_cast<float>(k);
+        const float y = yBottom + rise * static_cast<float>(k);
+        p.rect(x - halfW, y, x + halfW, y + 1.6f, stone);
+        p.rect(x - halfW, y - 0.2f, x + halfW, y + 0.4f, highlight);
+        p.rect(x - halfW, y + 1.6f, x + halfW, y + 2.1f, riser);
+    }
+
+    // The hand rail, 9 above the steps, on posts.
+    const SDL_Color wood = p.lit(WOOD);
+    const int every = std::max(3, n / 8);
+    for (int k = 0; k <= n; k += every) {
+        const float x = xBottom + stepW * static_cast<float>(k);
+        const float y = yBottom + rise * static_cast<float>(k);
+        p.rect(x - 0.5f, y - 9.0f, x + 0.5f, y, wood);
+    }
+    p.line(xBottom, yBottom - 9.0f, xTop, yTop - 9.0f, 1.0f, wood);
+}
+
+} // namespace Harbour
