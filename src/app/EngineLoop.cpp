@@ -160,6 +160,7 @@ void KelvoraEngine::renderFrame() {
     const bool south = view.mWorldIndex == WORLD_SOUTH;
     renderSky(view);
     // seam(scenery): distant land and the islands.
+    Harbour::DrawIslands(view, view.mW);
     if (south) {
         Ice::DrawBergs(view, view.mW);
         Polar::DrawOnBerg(view, view.mW);

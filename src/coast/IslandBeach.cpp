@@ -198,7 +198,8 @@ void Canoe(Painter& p, const IslandDef& isl, float cx) {
     }
     p.quad(at(-11.0f, -7.5f), at(11.0f, -7.5f), at(10.0f, -6.0f), at(-10.0f, -6.0f), Scale(hull, 0.85f));
     // Hull: an upswept bow and stern over a rounded belly.
-    p.quad(at(-12.0f, -3.0f), at(12.0f, -3.0f), at(10.0f, 0.0f), at(-10.0f, 0.0f), hull, hull, hullDark, hullDark);
+    p.quad(at(-12.0f, -3.0f), at(12.0f, -3.0f), at(10.0f, 0.0f), at(-10.0f, 0.0f), hull, hull, hullDark,
+           hullDark);
     p.tri(at(-12.0f, -3.0f), at(-10.0f, 0.0f), at(-15.0f, -4.2f), hull);
     p.tri(at(12.0f, -3.0f), at(10.0f, 0.0f), at(15.0f, -4.2f), hull);
     p.line(x - 13.0f * ca + 3.3f * sa, my - 13.0f * sa - 3.3f * ca, x + 13.0f * ca + 3.3f * sa,
@@ -227,8 +228,8 @@ void Surf(Painter& p, const IslandDef& isl, float cx) {
             const float yb = -IslandProfile(isl, cx, xb) + 0.4f;
             const SDL_Color head = WithAlpha(foam, alpha);
             const SDL_Color tail = WithAlpha(foam, 0.0f);
-            p.quad(p.S(xa, ya - 0.8f), p.S(xb, yb - 0.4f), p.S(xb, yb + 0.4f), p.S(xa, ya + 0.6f), head, tail, tail,
-                   head);
+            p.quad(p.S(xa, ya - 0.8f), p.S(xb, yb - 0.4f), p.S(xb, yb + 0.4f), p.S(xa, ya + 0.6f), head, tail,
+                   tail, head);
         }
     }
 }
@@ -348,10 +349,17 @@ void DrawBeachIsland(Painter& p, const IslandDef& isl, float cx) {
             DrawHut(p, hut.x0, hut.w, hut.floorY + 8.5f, isl.mSeed + 40u + static_cast<unsigned>(i));
         }
     }
+    for (const Palm& palm : BeachPalms()) {
+        // A crown leans out about half a trunk's height and its fronds reach further.
+        if (palm.x + palm.h + 25.0f >= lo && palm.x - palm.h - 25.0f <= hi) {
+            Tree(p, TREE_PALM, palm.x, 3.0f - IslandProfile(isl, cx, palm.x), palm.h, 0.0f, palm.seed);
+        }
+    }
     const float fire = cx + 0.66f * half;
     if (fire + 40.0f >= lo && fire - 40.0f <= hi) {
         DrawCampfire(p, fire, 1.0f - IslandProfile(isl, cx, fire));
     }
+    DrawWalkers(p, 3, JETTY_DECK_Y);
     Driftwood(p, isl, cx);
     Stones(p, isl, cx);
     Canoe(p, isl, cx);

@@ -73,7 +73,8 @@ void Trees(Painter& p, const IslandDef& isl, float cx, float lo, float hi) {
             continue;
         }
         const float h = LandHeight(isl, cx, here);
-        const float steep = std::fabs(LandHeight(isl, cx, here + 4.0f) - LandHeight(isl, cx, here - 4.0f)) / 8.0f;
+        const float steep =
+            std::fabs(LandHeight(isl, cx, here + 4.0f) - LandHeight(isl, cx, here - 4.0f)) / 8.0f;
         if (h < 0.35f * isl.mHeight || steep > 0.9f) {
             continue;
         }
@@ -184,8 +185,9 @@ void DrawIsland(Painter& p, FrameView& art, const IslandDef& isl, float camX, fl
         return;
     }
     const LandAt land{&isl, cx};
-    DrawRockFace(p, [&land](float x) { return land(x); }, cx - half, cx + half, screenW, isl.mSeed,
-                 isl.mKind != ISLAND_REEFROCKS);
+    DrawRockFace(
+        p, [&land](float x) { return land(x); }, cx - half, cx + half, screenW, isl.mSeed,
+        isl.mKind != ISLAND_REEFROCKS);
     Trees(p, isl, cx, lo, hi);
     if (isl.mKind == ISLAND_NEEDLE) {
         NeedleMarker(p, isl, cx);

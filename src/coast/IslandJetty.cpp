@@ -188,10 +188,11 @@ void DrawRuinJetty(const HarbourView& v, float screenW) {
     p.rect(gangEnd, landTop, x1 + 2.0f, landTop + 0.8f, Scale(stone, 1.15f));
     for (int row = 1; row < 4; ++row) {
         const float y = landTop + 4.0f * static_cast<float>(row);
-        p.rect(gangEnd, y - 0.25f, x1 + 2.0f, y + 0.25f, WithAlpha(joint, 255.0f - 60.0f * static_cast<float>(row)));
+        p.rect(gangEnd, y - 0.25f, x1 + 2.0f, y + 0.25f,
+               WithAlpha(joint, 255.0f - 60.0f * static_cast<float>(row)));
     }
 
-    // seam(scenery): the stairs up to the ruin come with the shared stair painter.
+    DrawStairs(p, bottomX, bottomY, topX, topY);
 
     DrawJettyLamp(p, x0 + 10.0f, RuinFloatDeckY(x0 + 10.0f, water));
     p.flush();

@@ -11,12 +11,12 @@
 namespace Harbour {
 namespace {
 
-constexpr float COURSE = 4.5f;      // height of one course of stones
-constexpr float STRIP = 1.5f;       // stones are shaded in vertical strips this wide
-constexpr float MAX_WALL = 200.0f;  // no wall is built higher than this
-constexpr float BOND_SHIFT = 3.5f;  // odd courses start this much further west
-constexpr float JOINT = 0.5f;       // mortar joint width
-constexpr float VOUSSOIR_R = 1.4f;  // arch stones over wider openings
+constexpr float COURSE = 4.5f;     // height of one course of stones
+constexpr float STRIP = 1.5f;      // stones are shaded in vertical strips this wide
+constexpr float MAX_WALL = 200.0f; // no wall is built higher than this
+constexpr float BOND_SHIFT = 3.5f; // odd courses start this much further west
+constexpr float JOINT = 0.5f;      // mortar joint width
+constexpr float VOUSSOIR_R = 1.4f; // arch stones over wider openings
 constexpr float PI = 3.14159265f;
 
 const SDL_Color STONE_TONES[4] = {
@@ -43,8 +43,8 @@ float OpeningTopAt(const RuinOpening& o, float x) {
 }
 
 // The parts of the vertical run [y0, y1] at x that lie outside every opening; at most `cap`.
-int SolidRuns(const std::vector<RuinOpening>& ops, float x, float y0, float y1, float* outTop, float* outBottom,
-              int cap) {
+int SolidRuns(const std::vector<RuinOpening>& ops, float x, float y0, float y1, float* outTop,
+              float* outBottom, int cap) {
     int n = 0;
     outTop[n] = y0;
     outBottom[n] = y1;
@@ -146,7 +146,8 @@ void Moss(Painter& p, const WallDef& w, float cx, float ground, unsigned seed) {
     const SDL_Color moss = p.lit(MOSS);
     const unsigned s = seed + w.mWallSeed;
     for (int j = 0; j < 3; ++j) {
-        const float x = cx + w.mDx + w.mW * (0.12f + 0.76f * (static_cast<float>(j) + Hash01(j, s + 30u)) / 3.0f);
+        const float x =
+            cx + w.mDx + w.mW * (0.12f + 0.76f * (static_cast<float>(j) + Hash01(j, s + 30u)) / 3.0f);
         const float y = WallCrest(w, cx, ground, seed, x) + 1.0f;
         const float rx = 3.0f + 2.0f * Hash01(j, s + 31u);
         p.disc(x, y, rx, 1.5f, moss, Transparent(moss), 10);
@@ -172,7 +173,8 @@ void Ivy(Painter& p, float cx, float ground, unsigned seed, const std::vector<Ru
         float py = y0;
         for (int j = 0; j <= leaves; ++j) {
             const float f = static_cast<float>(j) / static_cast<float>(std::max(1, leaves));
-            const float lx = x + sway * f + 0.8f * std::sin(1.7f * static_cast<float>(j) + static_cast<float>(s));
+            const float lx =
+                x + sway * f + 0.8f * std::sin(1.7f * static_cast<float>(j) + static_cast<float>(s));
             const float ly = y0 + 2.0f * static_cast<float>(j);
             if (ly >= ground - 0.5f) {
                 break;
@@ -216,8 +218,8 @@ void Rubble(Painter& p, float cx, float ground, unsigned seed) {
         const float lift = std::fabs(sa) * hx + ca * hy;
         const float by = ground - lift + 0.6f;
         auto corner = [&](float u, float v) { return p.S(bx + u * ca - v * sa, by + u * sa + v * ca); };
-        p.quad(corner(-hx, -hy), corner(hx, -hy), corner(hx, hy), corner(-hx, hy), blockTop, blockTop, blockSide,
-               blockSide);
+        p.quad(corner(-hx, -hy), corner(hx, -hy), corner(hx, hy), corner(-hx, hy), blockTop, blockTop,
+               blockSide, blockSide);
     }
 }
 
@@ -266,7 +268,8 @@ void RuinWall(Painter& p, float x0, float x1, float ground, const std::function<
             const float sw = 5.0f + 4.0f * Hash01(97 * row + k, seed);
             const float a = std::max(sx, x0);
             const float b = std::min(sx + sw, x1);
-            const SDL_Color tone = tones[std::min(3, static_cast<int>(4.0f * Hash01(31 * row + k, seed + 1u)))];
+            const SDL_Color tone =
+                tones[std::min(3, static_cast<int>(4.0f * Hash01(31 * row + k, seed + 1u)))];
             const float grain = 0.92f + 0.12f * Hash01(13 * row + k, seed + 2u);
             const int strips = static_cast<int>(std::ceil((b - a) / STRIP - 0.001f));
             for (int s = 0; s < strips; ++s) {
@@ -288,7 +291,8 @@ void RuinWall(Painter& p, float x0, float x1, float ground, const std::function<
                     continue;
                 }
                 const float u = (xm - x0) / width;
-                const float light = round ? 0.62f + 0.55f * std::sin(PI * u) * (1.0f - 0.45f * u) : 1.08f - 0.3f * u;
+                const float light =
+                    round ? 0.62f + 0.55f * std::sin(PI * u) * (1.0f - 0.45f * u) : 1.08f - 0.3f * u;
                 const SDL_Color c = Scale(tone, light * grain);
                 const SDL_Color cTop = Scale(c, 1.08f);
                 const SDL_Color cBottom = Scale(c, 0.9f);
@@ -356,8 +360,9 @@ void DrawRuin(Painter& p, float cx, float ground, unsigned seed) {
         const float x0 = cx + w.mDx;
         // One reference captured, so the crest function needs no heap.
         const CrestAt crest{&w, cx, ground, seed};
-        RuinWall(p, x0, x0 + w.mW, ground, [&crest](float x) { return crest(x); }, sOps[i], w.mRound,
-                 seed + w.mWallSeed);
+        RuinWall(
+            p, x0, x0 + w.mW, ground, [&crest](float x) { return crest(x); }, sOps[i], w.mRound,
+            seed + w.mWallSeed);
     }
     Rubble(p, cx, ground, seed);
     for (const WallDef& w : WALLS) {

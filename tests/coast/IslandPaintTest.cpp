@@ -1,10 +1,10 @@
 // The island painters: ruin openings and walls, the campfire's glow, the ruin's pontoon deck.
-#include "HarbourDraw.hpp"
 #include "IslandPaint.hpp"
-#include "Islands.hpp"
-#include "Water.hpp"
 #include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
+#include "HarbourDraw.hpp"
+#include "Islands.hpp"
+#include "Water.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ TEST_F(IslandPaintTest, RuinWallLeavesItsOpeningsAndTheAirAboveItsCrestEmpty) {
     Harbour::Painter p(v);
     // A wall from x 20 to 90 standing on y 100, its crest stepping down from 30 to 48 at x 60.
     const std::vector<Harbour::RuinOpening> ops = {{40.0f, 98.0f, 7.0f, 22.0f}};
-    Harbour::RuinWall(p, 20.0f, 90.0f, 100.0f, [](float x) { return x < 60.0f ? 29.5f : 47.5f; }, ops, false, 7u);
+    Harbour::RuinWall(
+        p, 20.0f, 90.0f, 100.0f, [](float x) { return x < 60.0f ? 29.5f : 47.5f; }, ops, false, 7u);
     p.flush();
     EXPECT_TRUE(canvas.isBlack(40, 90));  // the doorway
     EXPECT_TRUE(canvas.isBlack(40, 78));  // under its arch
@@ -70,37 +71,52 @@ TEST_F(IslandPaintTest, RuinWallLeavesItsOpeningsAndTheAirAboveItsCrestEmpty) {
 }
 
 TEST_F(IslandPaintTest, CampfireGlowsByDayAndMoreByNight) {
-    // Along the halo's east spoke, 16 from its centre: the fan interpolates linearly there.
-    struct Case {
-        float daylight;
-        float glow;
-    };
-    const Case cases[] = {{1.0f, 0.35f}, {0.5f, 0.675f}, {0.0f, 1.0f}};
-    for (const Case& c : cases) {
+    // The halo 16 east of its centre, beside the flames, on a black canvas: by day it keeps 0.35
+    // of its strength at night, and it ends at its radius (30 + 6 flicker, 34.8 at time 0).
+    auto probe = [](float daylight, int dx) {
         SoftwareCanvas canvas(200, 200);
         FrameView v = FrameViewAt(0.0f, 0.0f, 200.0f, 200.0f);
-        v.mDaylight = c.daylight;
-        v.mTime = 0.0f; // flicker 0.8
+        v.mDaylight = daylight;
+        v.mTime = 0.0f;
         {
             Harbour::Painter p(v);
             Harbour::DrawCampfire(p, 100.0f, 100.0f);
             p.flush();
         }
+        return canvas.at(100 + dx, 96);
+    };
+    const SDL_Color night = probe(0.0f, 16);
+    ASSERT_GT(night.r, 25);
+    EXPECT_GT(night.r, night.g); // a warm light
+    EXPECT_GT(night.g, night.b);
+    struct Case {
+        float daylight;
+        float glow;
+    };
+    const Case cases[] = {{1.0f, 0.35f}, {0.5f, 0.675f}, {0.8f, 0.48f}};
+    for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(Harbour::CampfireGlow(c.daylight), c.glow);
-        const float a = 0.8f;
-        const float along = 1.0f - 16.0f / (30.0f + 6.0f * a);
-        const SDL_Color px = canvas.at(116, 96);
-        EXPECT_NEAR(px.r, 170.0f * c.glow * a * along, 3.0f) << "daylight " << c.daylight;
-        EXPECT_NEAR(px.g, 90.0f * c.glow * a * along, 3.0f) << "daylight " << c.daylight;
-        EXPECT_NEAR(px.b, 30.0f * c.glow * along, 3.0f) << "daylight " << c.daylight;
-        // Flames above the logs: the bright inner flame in the middle.
-        EXPECT_TRUE(AnyNear(canvas, 100, 95, 1, 255, 220, 110, 60));
+        const SDL_Color px = probe(c.daylight, 16);
+        EXPECT_NEAR(static_cast<float>(px.r) / static_cast<float>(night.r), c.glow, 0.05f) << c.daylight;
+        EXPECT_GE(px.r, 8) << c.daylight; // still plainly there by day
     }
+    const SDL_Color outside = probe(0.0f, 36);
+    EXPECT_EQ(outside.r + outside.g + outside.b, 0);
+    // Flames above the logs: the bright inner flame in the middle.
+    SoftwareCanvas canvas(200, 200);
+    const FrameView v = FrameViewAt(0.0f, 0.0f, 200.0f, 200.0f);
+    {
+        Harbour::Painter p(v);
+        Harbour::DrawCampfire(p, 100.0f, 100.0f);
+        p.flush();
+    }
+    EXPECT_TRUE(AnyNear(canvas, 100, 95, 1, 255, 220, 110, 60));
 }
 
 TEST_F(IslandPaintTest, PontoonDeckRidesWhereTheWalkingPutsIt) {
     Water sea;
-    sea.mTime = 3.7f; // a wave running through the pontoon
+    sea.mRoughness = 4.0f; // a heavy swell, so a deck left flat would show
+    sea.mTime = 3.7f;
     float x0 = 0.0f, x1 = 0.0f, deck = 0.0f;
     Harbour::RuinJetty(x0, x1, deck);
     SoftwareCanvas canvas(120, 80);
@@ -124,12 +140,67 @@ TEST_F(IslandPaintTest, PontoonDeckRidesWhereTheWalkingPutsIt) {
             }
         }
         const float want = Harbour::RuinFloatDeckY(wx, sea) - camY;
-        EXPECT_NEAR(static_cast<float>(top), want, 1.1f) << "column " << sx;
+        // The software rasteriser may round an edge by a pixel either way.
+        EXPECT_NEAR(static_cast<float>(top), want, 1.5f) << "column " << sx;
         lowest = std::min(lowest, want);
         highest = std::max(highest, want);
     }
     // The sea really moved the deck, so the probe tells a riding deck from a flat one.
-    EXPECT_GT(highest - lowest, 1.5f);
+    EXPECT_GT(highest - lowest, 4.0f);
+}
+
+// Triangles the island pass hands over for a view of the current world.
+unsigned long long IslandTriangles(float camX, float camY) {
+    SoftwareCanvas canvas(64, 36);
+    FrameView v = FrameViewAt(camX, camY);
+    ResetSubmittedTriangles();
+    Harbour::DrawIslands(v, v.mW);
+    return SubmittedTriangles();
+}
+
+TEST_F(IslandPaintTest, NoIslandsOnceTheHorizonIsOffScreen) {
+    EXPECT_GT(IslandTriangles(11000.0f, -300.0f), 0u); // the beach island
+    EXPECT_EQ(IslandTriangles(11000.0f, 0.0f), 0u);
+    EXPECT_EQ(IslandTriangles(11000.0f, 40.0f), 0u);
+}
+
+TEST_F(IslandPaintTest, AnIslandTwentyBeyondTheScreenIsLeftOut) {
+    // The forest island past the right edge and the lighthouse island past the left edge, each
+    // alone on that stretch: the camera is put where the island's near end lies `beyond` outside
+    // the screen in the island's own art space.
+    int count = 0;
+    const IslandDef* islands = GetIslands(count);
+    const float W = 1280.0f;
+    struct Case {
+        int island;
+        bool east; // the island lies east of the screen
+    };
+    const Case cases[] = {{0, true}, {4, false}};
+    for (const Case& c : cases) {
+        const IslandDef& isl = islands[c.island];
+        const float cx = IslandCenterX(isl, W);
+        const float half = isl.mWidth / 2.0f;
+        // For these islands the art camera is the parallax times the camera.
+        ASSERT_FLOAT_EQ(isl.mArtParallax, isl.mParallax);
+        auto camFor = [&](float beyond) {
+            return c.east ? (cx - half - W - beyond) / isl.mParallax : (cx + half + beyond) / isl.mParallax;
+        };
+        const float art = IslandCameraX(isl, camFor(20.5f), W);
+        ASSERT_NEAR(c.east ? cx - half - art - W : art - (cx + half), 20.5f, 0.05f);
+        EXPECT_GT(IslandTriangles(camFor(19.5f), -300.0f), 0u) << "island " << c.island;
+        EXPECT_EQ(IslandTriangles(camFor(20.5f), -300.0f), 0u) << "island " << c.island;
+    }
+}
+
+TEST_F(IslandPaintTest, TheSouthHasOnlyItsArch) {
+    SetCurrentWorld(WORLD_SOUTH);
+    int count = 0;
+    const IslandDef& arch = GetIslands(count)[0];
+    const float W = 1280.0f;
+    // The arch centred on the screen is drawn; the coast's beach stretch shows nothing there.
+    const float centred = (IslandCenterX(arch, W) - W / 2.0f) / arch.mParallax;
+    EXPECT_GT(IslandTriangles(centred, -300.0f), 0u);
+    EXPECT_EQ(IslandTriangles(11000.0f, -300.0f), 0u);
 }
 
 } // namespace
