@@ -159,13 +159,16 @@ void KelvoraEngine::renderFrame() {
     const FrameView view = frameView();
     const bool south = view.mWorldIndex == WORLD_SOUTH;
     renderSky(view);
+    renderDistantLand(view);
     // seam(scenery): distant land and the islands.
     Harbour::DrawIslands(view, view.mW);
     if (south) {
         Ice::DrawBergs(view, view.mW);
         Polar::DrawOnBerg(view, view.mW);
     }
-    // seam(scenery): home: the harbour backdrop, whose lamp height goes to mLampY.
+    if (!south) {
+        renderBackdrop(view); // the harbour backdrop; its lamp height goes to mLampY
+    }
     renderWater(view);
     if (south) {
         Ice::DrawBergsUnderwater(view, view.mW, view.mH);
@@ -181,7 +184,7 @@ void KelvoraEngine::renderFrame() {
     if (south) {
         Polar::DrawUnderwater(view, mLight, view.mW, view.mH);
     }
-    // seam(scenery): home: the coast.
+    renderCoast(view);
     Forage::DrawHarbourGulls(view);
     if (south) {
         Ice::DrawFloes(view, view.mW);

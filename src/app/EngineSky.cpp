@@ -1,5 +1,4 @@
 // The engine's sky, water and light passes: each hands the frame view to its painter.
-#include "Ice.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "SeaLife.hpp"
@@ -8,12 +7,6 @@
 
 void KelvoraEngine::renderSky(const FrameView& view) {
     Sky::DrawSky(view, mTime);
-    if (view.mWorldIndex == WORLD_SOUTH) {
-        float toTwilight = 0.0f;
-        float toDay = 0.0f;
-        Sky::BlendFactors(mTime, toTwilight, toDay);
-        Ice::DrawMountains(view.mW, -view.mCamY, view.mCamX, toTwilight, toDay);
-    }
 }
 
 void KelvoraEngine::renderWater(const FrameView& view) {

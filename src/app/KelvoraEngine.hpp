@@ -121,6 +121,13 @@ class KelvoraEngine {
     void renderBoatLight(const FrameView& view);
     void renderSurfaceOverlay(const FrameView& view);
     void renderSeabed(const FrameView& view);
+    // The painted home coast: horizon land, the harbour backdrop (its lantern height into mLampY),
+    // the lighthouse's light, the pier and the fish hall with its sign.
+    void renderDistantLand(const FrameView& view);
+    void renderBackdrop(const FrameView& view);
+    void renderCoast(const FrameView& view);
+    void renderFishHall(const FrameView& view);
+    float lighthouseLampY() const; // the last lantern height drawn, or where it stands
     Vec2 boatKeelWorld() const { return mBoat.keelWorld(); }
 
     // Camera and zoom
@@ -213,7 +220,7 @@ class KelvoraEngine {
     float mDaylight = 1.0f;
     float mTwilight = 0.0f;
     float mLandLight = 1.0f;
-    float mLampY = -200.0f;
+    float mLampY = -200.0f; // the lighthouse lantern's world y as last drawn; -200 before that
 
     // --- Hold and money ---
     std::vector<CatchRecord> mCatches;

@@ -242,8 +242,7 @@ void DrawStairs(Painter& p, float xBottom, float yBottom, float xTop, float yTop
     for (int k = 0; k <= n; ++k) {
         const float x = xBottom + stepW * static_cast<float>(k);
         const float y = yBottom + rise * static_cast<float>(k);
-        p.rect(x - halfW, y, x + halfW, y + 1.6f, stone);
-        p.rect(x - halfW, y - 0.2f, x + halfW, y + 0.4f, highlight);
+        p.rectV(x - halfW, y - 0.2f, x + halfW, y + 1.6f, highlight, stone);
         p.rect(x - halfW, y + 1.6f, x + halfW, y + 2.1f, riser);
     }
 

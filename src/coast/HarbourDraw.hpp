@@ -14,10 +14,19 @@ class Painter;
 // The distant sea stacks and the harbour hill with its buildings; returns the world y of the
 // lighthouse lantern, or -200 when the harbour is out of view.
 float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX);
+// The world y of the hill lighthouse's lantern, the same as DrawBackdrop returns when it draws.
+float LanternWorldY(float lighthouseX);
 // Returns the world y of the centre of the hall's name board.
 float DrawFishHall(const HarbourView& v, float hallX, float halfWidth, float deckY, float pierEndX);
 // The moored boat, the crane and the surf rocks by the pier.
 void DrawWaterfront(const HarbourView& v, float screenW, float deckY);
+// The hills along the horizon of the home world, tinted by the sky's blend towards dusk and day.
+void DrawHorizonHills(const HarbourView& v, float toTwilight, float toDay);
+// The lighthouse's pulsing glow and, in the dark, its turning beam, added to what is there.
+void DrawLighthouseLight(const HarbourView& v, float lampX, float lampY);
+// The pier's deck on its piles, and the bollard at its end.
+void DrawPier(const HarbourView& v, float screenW);
+void DrawBollard(const HarbourView& v);
 
 // Every island of the current world, far to near.
 void DrawIslands(const HarbourView& v, float screenW);

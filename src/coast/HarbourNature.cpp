@@ -53,23 +53,25 @@ const Octagon& Oct() {
     return sOct;
 }
 
-// One boulder: a shadow below it, eight shaded facets and, now and then, a crack.
-void Boulder(Painter& p, float cx, float cy, float r, SDL_Color tone, unsigned seed, int i) {
+// One boulder: eight shaded facets, a shadow below it where asked for and, now and then, a crack.
+void Boulder(Painter& p, float cx, float cy, float r, SDL_Color tone, unsigned seed, int i, bool shadow) {
     const Octagon& o = Oct();
     Vec2 corner[8];
     for (int k = 0; k < 8; ++k) {
         const float rr = r * (0.78f + 0.34f * Hash01(i * 8 + k, seed));
         corner[k] = p.S(cx + rr * o.mCos[k], cy + 0.8f * rr * o.mSin[k]);
     }
-    const Vec2 off = p.S(cx + 0.18f * r, cy + 0.3f * r);
     const Vec2 c = p.S(cx, cy);
-    const Vec2 shift{off.x - c.x, off.y - c.y};
-    const SDL_Color shadow{0, 0, 0, 70};
-    // the lower half of the outline, shifted down and right
-    for (int k = 0; k < 4; ++k) {
-        const Vec2 a{corner[k].x + shift.x, corner[k].y + shift.y};
-        const Vec2 b{corner[k + 1].x + shift.x, corner[k + 1].y + shift.y};
-        p.tri(off, a, b, shadow);
+    if (shadow) {
+        // the lower half of the outline, shifted down and right
+        const Vec2 off = p.S(cx + 0.18f * r, cy + 0.3f * r);
+        const Vec2 shift{off.x - c.x, off.y - c.y};
+        const SDL_Color dark = Scale(tone, 0.68f); // opaque, so the batch stays one run
+        const Vec2 s0{corner[0].x + shift.x, corner[0].y + shift.y};
+        const Vec2 s2{corner[2].x + shift.x, corner[2].y + shift.y};
+        const Vec2 s4{corner[4].x + shift.x, corner[4].y + shift.y};
+        p.tri(off, s0, s2, dark);
+        p.tri(off, s2, s4, dark);
     }
     const SDL_Color middle = Scale(tone, 0.5f + 0.62f * 0.6f);
     for (int k = 0; k < 8; ++k) {
@@ -108,7 +110,7 @@ void Conifer(Painter& p, float x, float ground, float height, float haze, unsign
             const float y = ground - height * (0.56f + 0.15f * static_cast<float>(i));
             const float w = height * (0.3f - 0.06f * static_cast<float>(i)) * (0.8f + 0.4f * Hash01(i, seed));
             const float dx = (Hash01(i + 4, seed) - 0.5f) * 0.2f * height;
-            p.disc(x + dx, y, w, 0.12f * height, light, dark, 8);
+            p.disc(x + dx, y, w, 0.12f * height, light, dark, 6);
         }
         return;
     }
@@ -146,17 +148,17 @@ void Birch(Painter& p, float x, float ground, float height, float haze, unsigned
         const float cy =
             ground - height * (0.62f + 0.1f * static_cast<float>(i % 2) + 0.12f * Hash01(i + 20, seed));
         const float r = height * (0.15f + 0.06f * Hash01(i + 30, seed));
-        p.disc(cx, cy, r, 1.15f * r, leafLight, leafDark, 8);
+        p.disc(cx, cy, r, 1.15f * r, leafLight, leafDark, 6);
     }
 }
 
 void Bush(Painter& p, float x, float ground, float height, float haze, unsigned seed) {
     const SDL_Color dark = TreeColour(p, SDL_Color{46, 82, 44, 255}, haze);
     const SDL_Color light = TreeColour(p, SDL_Color{88, 126, 60, 255}, haze);
-    for (int i = 0; i < 4; ++i) {
-        const float u = static_cast<float>(i) / 3.0f - 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        const float u = static_cast<float>(i) / 2.0f - 0.5f;
         const float r = height * (0.34f + 0.14f * Hash01(i, seed)) * (1.0f - 0.4f * std::fabs(u));
-        p.disc(x + u * height * 0.8f, ground - 0.9f * r, 1.15f * r, r, light, dark, 8);
+        p.disc(x + u * height * 0.8f, ground - 0.9f * r, 1.15f * r, r, light, dark, 6);
     }
 }
 
@@ -223,13 +225,6 @@ void PalmTree(Painter& p, float x, float ground, float height, float haze, unsig
     }
 }
 
-// Visible world x range of the painter for a screen width, with a margin.
-void VisibleRange(const Painter& p, float screenW, float margin, float& lo, float& hi) {
-    const float sc = p.mSc > 0.0f ? p.mSc : 1.0f;
-    lo = (p.v.mCamX - margin - p.mOx) / sc + p.mOx;
-    hi = (p.v.mCamX + screenW + margin - p.mOx) / sc + p.mOx;
-}
-
 float StackTop(const SeaStack& st, float u) {
     if (std::fabs(u) >= 1.0f) {
         return 0.0f;
@@ -257,6 +252,16 @@ float StackHole(const SeaStack& st, float u) {
 }
 
 } // namespace
+
+void VisibleRange(const Painter& p, float screenW, float margin, float& lo, float& hi) {
+    // The view zoom shows the screen from mViewOX on, W / zoom wide.
+    const float zoom = p.v.mZoom > 0.0f ? p.v.mZoom : 1.0f;
+    const float left = p.v.mCamX + p.v.mViewOX - margin;
+    const float right = p.v.mCamX + p.v.mViewOX + screenW / zoom + margin;
+    const float sc = p.mSc > 0.0f ? p.mSc : 1.0f;
+    lo = (left - p.mOx) / sc + p.mOx;
+    hi = (right - p.mOx) / sc + p.mOx;
+}
 
 TreeKind PickTree(unsigned seed, bool allowBush) {
     const float h = Hash01(77, seed);
@@ -348,7 +353,7 @@ void DrawSeaStack(Painter& p, const SeaStack& st, float cx) {
             }
             const SDL_Color t =
                 MixColor(tones[static_cast<int>(3.0f * Hash01(i, st.seed + 14u)) % 3], colour(hgt), 0.5f);
-            Boulder(p, bx, -hgt, r, t, st.seed + 15u, i);
+            Boulder(p, bx, -hgt, r, t, st.seed + 15u, i, false); // far away: no shadow
         }
     }
 }
@@ -376,13 +381,20 @@ void DrawRockFace(Painter& p, const std::function<float(float)>& height, float x
         sH[static_cast<size_t>(k)] = std::max(0.0f, height(xMin + COL * static_cast<float>(k0 + k - 3)));
     }
     auto H = [&](int k) { return sH[static_cast<size_t>(k - k0 + 3)]; };
-    const SDL_Color rock = p.lit(ROCK);
-    auto faceColour = [&](int k, float y) {
+    // The light of each edge: lighter on slopes facing left, mottled along the face.
+    static std::vector<float> sShade;
+    sShade.resize(static_cast<size_t>(count));
+    for (int k = k0; k <= k1; ++k) {
         const float x = xMin + COL * static_cast<float>(k);
         const float s = Clamp((H(k - 3) - H(k + 3)) / 24.0f, -1.0f, 1.0f);
-        const float f = (1.0f - 0.25f * s) * (0.72f + 0.38f * SmoothStep(0.0f, -160.0f, y)) *
-                        (0.84f + 0.3f * (0.5f + 0.5f * ValueNoise1D(0.013f * x, seed + 3u)));
-        return Scale(rock, f);
+        sShade[static_cast<size_t>(k - k0)] =
+            (1.0f - 0.25f * s) * (0.84f + 0.3f * (0.5f + 0.5f * ValueNoise1D(0.013f * x, seed + 3u)));
+    }
+    const SDL_Color rock = p.lit(ROCK);
+    // ... and lighter higher up.
+    auto faceColour = [&](int k, float y) {
+        return Scale(rock,
+                     sShade[static_cast<size_t>(k - k0)] * (0.72f + 0.38f * SmoothStep(0.0f, -160.0f, y)));
     };
     for (int k = k0; k < k1; ++k) {
         const float ha = H(k);
@@ -401,7 +413,7 @@ void DrawRockFace(Painter& p, const std::function<float(float)>& height, float x
         float mCellW, mCellH, mR, mChance;
     };
     constexpr Layer LAYERS[3] = {
-        {30.0f, 26.0f, 9.0f, 0.7f}, {20.0f, 18.0f, 6.0f, 0.55f}, {13.0f, 12.0f, 3.6f, 0.4f}};
+        {40.0f, 34.0f, 11.0f, 0.4f}, {28.0f, 24.0f, 7.5f, 0.22f}, {18.0f, 16.0f, 4.5f, 0.05f}};
     for (int l = 0; l < 3; ++l) {
         const Layer& L = LAYERS[l];
         const unsigned ls = seed + 101u * static_cast<unsigned>(l + 1);
@@ -432,7 +444,7 @@ void DrawRockFace(Painter& p, const std::function<float(float)>& height, float x
                     continue;
                 }
                 const float tint = 0.86f + 0.3f * Hash01(i, ls + 4u);
-                Boulder(p, bx, y, rad, Scale(faceColour(k, y), tint), ls + 5u, i);
+                Boulder(p, bx, y, rad, Scale(faceColour(k, y), tint), ls + 5u, i, true);
             }
         }
     }

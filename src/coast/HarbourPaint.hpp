@@ -77,6 +77,10 @@ class Painter {
 
 // --- the shared scenery toolkit -------------------------------------------------------------------
 
+// The world x range the painter's view shows (the view zoom and the painter's scale taken into
+// account) for a screen width, widened by margin on both sides.
+void VisibleRange(const Painter& p, float screenW, float margin, float& lo, float& hi);
+
 enum TreeKind { TREE_SPRUCE = 0, TREE_PINE = 1, TREE_BIRCH = 2, TREE_BUSH = 3, TREE_PALM = 4 };
 TreeKind PickTree(unsigned seed, bool allowBush);
 void Tree(Painter& p, TreeKind kind, float x, float ground, float height, float haze, unsigned seed);
