@@ -16,6 +16,7 @@ constexpr float STRIP = 1.5f;      // stones are shaded in vertical strips this 
 constexpr float MAX_WALL = 200.0f; // no wall is built higher than this
 constexpr float BOND_SHIFT = 3.5f; // odd courses start this much further west
 constexpr float JOINT = 0.5f;      // mortar joint width
+constexpr float CREST_STEP = 0.5f; // the broken crown is looked up at this spacing
 constexpr float VOUSSOIR_R = 1.4f; // arch stones over wider openings
 constexpr float PI = 3.14159265f;
 
@@ -80,6 +81,35 @@ int SolidRuns(const std::vector<RuinOpening>& ops, float x, float y0, float y1, 
         }
     }
     return n;
+}
+
+// A bed joint along y from x0 to x1, broken where an opening crosses it.
+void BedJoint(Painter& p, const std::vector<RuinOpening>& ops, float x0, float x1, float y,
+              SDL_Color mortar) {
+    float from = x0;
+    while (from < x1) {
+        // The nearest opening that crosses y at or after `from`.
+        float cutA = x1;
+        float cutB = x1;
+        for (const RuinOpening& o : ops) {
+            if (y > o.bottom || y < o.bottom - o.h) {
+                continue;
+            }
+            const float spring = SpringLine(o);
+            const float dy = spring - y;
+            const float half = y >= spring ? o.halfW : std::sqrt(std::max(0.0f, o.halfW * o.halfW - dy * dy));
+            const float a = o.cx - half;
+            const float b = o.cx + half;
+            if (b > from && a < cutA) {
+                cutA = std::max(a, from);
+                cutB = b;
+            }
+        }
+        if (cutA > from) {
+            p.rect(from, y - 0.5f * JOINT, cutA, y + 0.5f * JOINT, mortar);
+        }
+        from = std::max(cutB, from + 0.01f);
+    }
 }
 
 // One wall of the ruin and its broken crown.
@@ -257,9 +287,30 @@ void RuinWall(Painter& p, float x0, float x1, float ground, const std::function<
     const int maxRows = static_cast<int>(MAX_WALL / COURSE);
     float runTop[4];
     float runBottom[4];
+    // The broken crown sampled once every half unit (its steps are whole courses, so this only
+    // moves a step's edge by a fraction of a pixel); courses a whole course below its lowest point
+    // stand under it everywhere and need no crown test, nor strips where nothing cuts them.
+    static std::vector<float> sCrest;
+    const int samples = static_cast<int>(width / CREST_STEP) + 2;
+    sCrest.resize(static_cast<size_t>(samples));
+    float lowestCrest = -1e9f;
+    for (int i = 0; i < samples; ++i) {
+        sCrest[static_cast<size_t>(i)] = top(std::min(x1, x0 + CREST_STEP * static_cast<float>(i)));
+        lowestCrest = std::max(lowestCrest, sCrest[static_cast<size_t>(i)]);
+    }
+    auto crestAt = [&](float x) {
+        const int i = std::clamp(static_cast<int>(std::lround((x - x0) / CREST_STEP)), 0, samples - 1);
+        return sCrest[static_cast<size_t>(i)];
+    };
+    const float solidFrom = lowestCrest + COURSE;
+    auto shade = [&](float x) {
+        const float u = (x - x0) / width;
+        return round ? 0.62f + 0.55f * std::sin(PI * u) * (1.0f - 0.45f * u) : 1.08f - 0.3f * u;
+    };
     for (int row = 0; row < maxRows; ++row) {
         const float yBottom = ground - COURSE * static_cast<float>(row);
         const float yTop = yBottom - COURSE;
+        const bool solid = yTop >= solidFrom;
         bool anyStone = false;
         float bedStart = 0.0f;
         bool inBed = false;
@@ -271,44 +322,56 @@ void RuinWall(Painter& p, float x0, float x1, float ground, const std::function<
             const SDL_Color tone =
                 tones[std::min(3, static_cast<int>(4.0f * Hash01(31 * row + k, seed + 1u)))];
             const float grain = 0.92f + 0.12f * Hash01(13 * row + k, seed + 2u);
-            const int strips = static_cast<int>(std::ceil((b - a) / STRIP - 0.001f));
-            for (int s = 0; s < strips; ++s) {
-                const float xa = a + STRIP * static_cast<float>(s);
-                const float xb = std::min(b, xa + STRIP);
-                const float xm = 0.5f * (xa + xb);
-                const float crest = top(xm);
-                // A bed joint wherever the wall goes on above this course, outside the openings.
-                const bool bed = crest < yTop - 0.01f && !InOpening(ops, xm, yTop);
-                if (bed && !inBed) {
-                    bedStart = xa;
-                    inBed = true;
-                } else if (!bed && inBed) {
-                    p.rect(bedStart, yTop - 0.5f * JOINT, xa, yTop + 0.5f * JOINT, mortar);
-                    inBed = false;
-                }
-                const float y0 = std::max(yTop, crest);
-                if (y0 >= yBottom) {
-                    continue;
-                }
-                const float u = (xm - x0) / width;
-                const float light =
-                    round ? 0.62f + 0.55f * std::sin(PI * u) * (1.0f - 0.45f * u) : 1.08f - 0.3f * u;
-                const SDL_Color c = Scale(tone, light * grain);
-                const SDL_Color cTop = Scale(c, 1.08f);
-                const SDL_Color cBottom = Scale(c, 0.9f);
-                const int runs = SolidRuns(ops, xm, y0, yBottom, runTop, runBottom, 4);
-                for (int r = 0; r < runs; ++r) {
-                    const float fa = (runTop[r] - yTop) / COURSE;
-                    const float fb = (runBottom[r] - yTop) / COURSE;
-                    p.rectV(xa, runTop[r], xb, runBottom[r], MixColor(cTop, cBottom, fa),
-                            MixColor(cTop, cBottom, fb));
-                    anyStone = true;
+            bool cut = !solid;
+            for (const RuinOpening& o : ops) {
+                cut = cut || (b > o.cx - o.halfW && a < o.cx + o.halfW && yBottom > o.bottom - o.h &&
+                              yTop < o.bottom);
+            }
+            if (!cut && !round) {
+                // Shaded across in one piece: the flat wall's light runs straight across it.
+                const SDL_Color ca = Scale(tone, shade(a) * grain);
+                const SDL_Color cb = Scale(tone, shade(b) * grain);
+                p.quad(p.S(a, yTop), p.S(b, yTop), p.S(b, yBottom), p.S(a, yBottom), Scale(ca, 1.08f),
+                       Scale(cb, 1.08f), Scale(cb, 0.9f), Scale(ca, 0.9f));
+                anyStone = true;
+            } else {
+                const int strips = static_cast<int>(std::ceil((b - a) / STRIP - 0.001f));
+                for (int s = 0; s < strips; ++s) {
+                    const float xa = a + STRIP * static_cast<float>(s);
+                    const float xb = std::min(b, xa + STRIP);
+                    const float xm = 0.5f * (xa + xb);
+                    const float crest = solid ? -1e9f : crestAt(xm);
+                    if (!solid) {
+                        // A bed joint wherever the wall goes on above this course, outside the openings.
+                        const bool bed = crest < yTop - 0.01f && !InOpening(ops, xm, yTop);
+                        if (bed && !inBed) {
+                            bedStart = xa;
+                            inBed = true;
+                        } else if (!bed && inBed) {
+                            p.rect(bedStart, yTop - 0.5f * JOINT, xa, yTop + 0.5f * JOINT, mortar);
+                            inBed = false;
+                        }
+                    }
+                    const float y0 = std::max(yTop, crest);
+                    if (y0 >= yBottom) {
+                        continue;
+                    }
+                    const SDL_Color c = Scale(tone, shade(xm) * grain);
+                    const SDL_Color cTop = Scale(c, 1.08f);
+                    const SDL_Color cBottom = Scale(c, 0.9f);
+                    const int runs = SolidRuns(ops, xm, y0, yBottom, runTop, runBottom, 4);
+                    for (int r = 0; r < runs; ++r) {
+                        const float fa = (runTop[r] - yTop) / COURSE;
+                        const float fb = (runBottom[r] - yTop) / COURSE;
+                        p.rectV(xa, runTop[r], xb, runBottom[r], MixColor(cTop, cBottom, fa),
+                                MixColor(cTop, cBottom, fb));
+                        anyStone = true;
+                    }
                 }
             }
             if (sx >= x0) {
                 // The vertical joint at the stone's west end.
-                const float crest = top(sx + 0.25f);
-                const float y0 = std::max(yTop, crest);
+                const float y0 = solid ? yTop : std::max(yTop, crestAt(sx + 0.25f));
                 if (y0 < yBottom) {
                     const int runs = SolidRuns(ops, sx + 0.25f, y0, yBottom, runTop, runBottom, 4);
                     for (int r = 0; r < runs; ++r) {
@@ -318,7 +381,9 @@ void RuinWall(Painter& p, float x0, float x1, float ground, const std::function<
             }
             sx += sw;
         }
-        if (inBed) {
+        if (solid) {
+            BedJoint(p, ops, x0, x1, yTop, mortar);
+        } else if (inBed) {
             p.rect(bedStart, yTop - 0.5f * JOINT, x1, yTop + 0.5f * JOINT, mortar);
         }
         if (!anyStone) {
