@@ -114,9 +114,9 @@ TEST_F(EngineIce, TheFramePaintsTheNearBergAndTheMountainsInTheSouth) {
         << int(ice.r) << "," << int(ice.g) << "," << int(ice.b);
     // Sky just above the horizon: mountains in the south, the plain sky at home.
     const int horizon = static_cast<int>(-e().mCamY);
-    int southSky[8];
+    SDL_Color southSky[8];
     for (int k = 0; k < 8; ++k) {
-        southSky[k] = PixelAt(60 + 150 * k, horizon - 6).r;
+        southSky[k] = PixelAt(60 + 150 * k, horizon - 6);
     }
     const float camX = e().mCamX;
     const float camY = e().mCamY;
@@ -126,7 +126,11 @@ TEST_F(EngineIce, TheFramePaintsTheNearBergAndTheMountainsInTheSouth) {
     e().renderFrame();
     int differ = 0;
     for (int k = 0; k < 8; ++k) {
-        differ += std::abs(PixelAt(60 + 150 * k, horizon - 6).r - southSky[k]) > 20 ? 1 : 0;
+        // Home has its own hills and islands there: a column differs in any channel.
+        const SDL_Color home = PixelAt(60 + 150 * k, horizon - 6);
+        const int most = std::max({std::abs(home.r - southSky[k].r), std::abs(home.g - southSky[k].g),
+                                   std::abs(home.b - southSky[k].b)});
+        differ += most > 20 ? 1 : 0;
     }
     EXPECT_GE(differ, 6);
 }
