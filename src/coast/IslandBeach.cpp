@@ -339,8 +339,9 @@ void DrawHut(Painter& p, float x0, float w, float ground, unsigned seed) {
 
 void DrawBeachIsland(Painter& p, const IslandDef& isl, float cx) {
     const float half = isl.mWidth / 2.0f;
-    const float lo = p.v.mCamX - CULL;
-    const float hi = p.v.mCamX + p.v.mW + CULL;
+    float lo = 0.0f;
+    float hi = 0.0f;
+    VisibleSpan(p, p.v.mW, CULL, lo, hi);
     Sand(p, isl, cx, lo, hi);
     Tufts(p, isl, cx, lo, hi);
     for (size_t i = 0; i < Huts().size(); ++i) {

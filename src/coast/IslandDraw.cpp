@@ -173,8 +173,9 @@ void DrawIsland(Painter& p, FrameView& art, const IslandDef& isl, float camX, fl
         return;
     }
     p.mHaze = Haze(isl);
-    const float lo = art.mCamX - CULL;
-    const float hi = art.mCamX + screenW + CULL;
+    float lo = 0.0f;
+    float hi = 0.0f;
+    VisibleSpan(p, screenW, CULL, lo, hi);
     if (isl.mKind == ISLAND_ARCH) {
         const SeaStack st{cx, isl.mWidth, isl.mHeight, 0.08f, true, isl.mSeed};
         DrawSeaStack(p, st, cx);
@@ -200,6 +201,13 @@ void DrawIsland(Painter& p, FrameView& art, const IslandDef& isl, float camX, fl
 }
 
 } // namespace
+
+void VisibleSpan(const Painter& p, float screenW, float margin, float& lo, float& hi) {
+    // The view zoom shows the screen from mViewOX on, screenW / zoom wide.
+    const float zoom = p.v.mZoom > 0.0f ? p.v.mZoom : 1.0f;
+    lo = p.v.mCamX + p.v.mViewOX - margin;
+    hi = p.v.mCamX + p.v.mViewOX + screenW / zoom + margin;
+}
 
 void DrawIslands(const HarbourView& v, float screenW) {
     if (v.mCamY >= 0.0f) {

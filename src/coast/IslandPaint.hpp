@@ -18,6 +18,9 @@ struct RuinOpening {
     float h;
 };
 
+// The x range of the painter's space on screen through the view zoom, widened by margin.
+void VisibleSpan(const Painter& p, float screenW, float margin, float& lo, float& hi);
+
 // Whether (x, y) lies inside any of the openings.
 bool InOpening(const std::vector<RuinOpening>& ops, float x, float y);
 
