@@ -425,6 +425,53 @@ void MeasureSceneryDraw(KelvoraEngine& engine, float hour, int zoomLevel) {
                 median < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
+// The island passes on their own (the islands, the beach island's jetty, the ruin's pontoon) at a
+// place of the home coast, and the same frame's harbour scenery passes after them: median and 95th
+// percentile of the islands in ms with the triangles they hand over, and the median of both
+// together, which must stay under the scenery budget.
+void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float hour, int zoomLevel) {
+    engine.mStartX = x;
+    engine.mStartHour = hour;
+    engine.resetGame();
+    engine.mZoomLevel = zoomLevel;
+    engine.updateCamera(100000);
+    std::vector<double> ms;
+    std::vector<double> bothMs;
+    std::vector<unsigned long long> tris;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
+        engine.update(16, noKeys);
+        const FrameView view = engine.frameView();
+        SetViewZoom(engine.mZoom, engine.mViewOX, engine.mViewOY);
+        ResetSubmittedTriangles();
+        auto t0 = Clock::now();
+        Harbour::DrawIslands(view, view.mW);
+        Harbour::DrawIslandJetty(view, view.mW);
+        Harbour::DrawRuinJetty(view, view.mW);
+        auto t1 = Clock::now();
+        const unsigned long long n = SubmittedTriangles();
+        engine.renderDistantLand(view);
+        engine.renderBackdrop(view);
+        engine.renderCoast(view);
+        auto t2 = Clock::now();
+        ResetViewZoom();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            ms.push_back(Ms(t0, t1));
+            bothMs.push_back(Ms(t0, t2));
+            tris.push_back(n);
+        }
+    }
+    engine.resetGame();
+    std::sort(tris.begin(), tris.end());
+    const double both = Percentile(bothMs, 0.5);
+    std::printf("islands: %s (x %.0f, %s, zoom %s) median %.3f ms, p95 %.3f ms, %llu triangles; with the "
+                "harbour passes median %.3f ms (< %.1f): %s\n",
+                name, x, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", Percentile(ms, 0.5),
+                Percentile(ms, 0.95), tris[tris.size() / 2], both, SCENERY_DRAW_TARGET_MS,
+                both < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -544,6 +591,12 @@ int main(int argc, char** argv) {
     for (float hour : {12.0f, 22.0f}) {
         for (int zoomLevel : {0, 2}) {
             MeasureSceneryDraw(engine, hour, zoomLevel);
+        }
+    }
+    for (float hour : {12.0f, 23.0f}) {
+        for (int zoomLevel : {0, 2}) {
+            MeasureIslandDraw(engine, "ruin", 9650.0f, hour, zoomLevel);
+            MeasureIslandDraw(engine, "beach island", 11500.0f, hour, zoomLevel);
         }
     }
     std::sort(allTris.begin(), allTris.end());

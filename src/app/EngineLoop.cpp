@@ -192,6 +192,7 @@ void KelvoraEngine::renderFrame() {
     renderSky(view);
     renderDistantLand(view);
     // seam(scenery): distant land and the islands.
+    Harbour::DrawIslands(view, view.mW);
     if (south) {
         Ice::DrawBergs(view, view.mW);
         Polar::DrawOnBerg(view, view.mW);
@@ -220,7 +221,11 @@ void KelvoraEngine::renderFrame() {
         Ice::DrawFloes(view, view.mW);
         Polar::DrawOnFloes(view, view.mW);
     }
-    // seam(scenery): home: island and ruin jetties.
+    // Home: the beach island's jetty and the ruin's pontoon, in front of the water.
+    if (!south) {
+        Harbour::DrawIslandJetty(view, view.mW);
+        Harbour::DrawRuinJetty(view, view.mW);
+    }
     Forage::DrawBirds(view);
     if (south) {
         Polar::DrawAir(view, view.mW);

@@ -115,9 +115,9 @@ TEST_F(EngineIce, TheFramePaintsTheNearBergAndTheMountainsInTheSouth) {
     // Sky just above the horizon: mountains in the south against the plain sky (the home world has
     // hills of its own there, so the sky alone is drawn for the comparison).
     const int horizon = static_cast<int>(-e().mCamY);
-    int southSky[8];
+    SDL_Color southSky[8];
     for (int k = 0; k < 8; ++k) {
-        southSky[k] = PixelAt(60 + 150 * k, horizon - 6).r;
+        southSky[k] = PixelAt(60 + 150 * k, horizon - 6);
     }
     const float camX = e().mCamX;
     const float camY = e().mCamY;
@@ -129,7 +129,11 @@ TEST_F(EngineIce, TheFramePaintsTheNearBergAndTheMountainsInTheSouth) {
     e().renderSky(e().frameView());
     int differ = 0;
     for (int k = 0; k < 8; ++k) {
-        differ += std::abs(PixelAt(60 + 150 * k, horizon - 6).r - southSky[k]) > 20 ? 1 : 0;
+        // Home has its own hills and islands there: a column differs in any channel.
+        const SDL_Color home = PixelAt(60 + 150 * k, horizon - 6);
+        const int most = std::max({std::abs(home.r - southSky[k].r), std::abs(home.g - southSky[k].g),
+                                   std::abs(home.b - southSky[k].b)});
+        differ += most > 20 ? 1 : 0;
     }
     EXPECT_GE(differ, 6);
 }
