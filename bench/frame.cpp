@@ -493,11 +493,6 @@ int main(int argc, char** argv) {
     // "bench_frame chart" measures the sea chart alone, for quick turns while working on it.
     if (argc > 1 && std::string(argv[1]) == "chart") {
         MeasureChart(engine);
-        for (float hour : {12.0f, 22.0f}) {
-            for (int zoomLevel : {0, 2}) {
-                MeasureSceneryDraw(engine, hour, zoomLevel);
-            }
-        }
         return 0;
     }
 
