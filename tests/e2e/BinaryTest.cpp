@@ -292,7 +292,12 @@ TEST(Binary, TestTourVisitsBothWorldsAndPasses) {
     const std::string log = ReadFile(out);
     ASSERT_TRUE(WIFEXITED(status)) << log;
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
-    EXPECT_LT(seconds, 90.0) << log;
+#if defined(__SANITIZE_ADDRESS__)
+    const double wallLimit = 150.0; // the checked build runs several times slower; the hang guard still holds
+#else
+    const double wallLimit = 90.0;
+#endif
+    EXPECT_LT(seconds, wallLimit) << log;
     EXPECT_NE(log.find("Test tour finished (19 steps)"), std::string::npos) << log;
     const std::regex stepDone(R"(Test step (\d+): \d+ frames in (\d+) ms)");
     int steps = 0;
