@@ -73,6 +73,7 @@ constexpr double SOUND_UPDATE_TARGET_MS = 0.05;
 constexpr double CHART_ADDED_TARGET_MS = 0.4;
 constexpr int CHART_FRAMES = 400;
 constexpr double SCENERY_DRAW_TARGET_MS = 0.5;
+constexpr double TOUCH_DEV_ADDED_TARGET_MS = 0.15;
 
 // Scenes a fresh game at a place does not show at once, steered into before they are measured.
 struct Scene {
@@ -472,6 +473,40 @@ void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float h
                 both < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
+// The touch buttons and the developer panel at the harbour, frames alternating between both off and
+// both on: what the two add to a frame's CPU (buttons chosen, update, drawing before the present).
+void MeasureTouchAndDev(KelvoraEngine& engine) {
+    engine.mStartX = 600.0f;
+    engine.mStartHour = 12.0f;
+    engine.resetGame();
+    engine.mZoomLevel = 0;
+    engine.updateCamera(100000);
+    std::vector<double> off, on;
+    const HeldInput noKeys;
+    for (int frame = 0; frame < WARMUP_FRAMES + 2 * CHART_FRAMES; ++frame) {
+        const bool shown = frame % 2 == 1;
+        engine.mTouch.setEnabled(shown);
+        engine.mDevMode = shown;
+        const double c0 = ThreadCpuMs();
+        engine.updateTouchControls();
+        engine.update(16, noKeys);
+        engine.renderFrame();
+        const double c1 = ThreadCpuMs();
+        SDL_RenderPresent(GlobalGameRenderer);
+        if (frame >= WARMUP_FRAMES) {
+            (shown ? on : off).push_back(c1 - c0);
+        }
+    }
+    engine.mTouch.setEnabled(false);
+    engine.mDevMode = false;
+    engine.resetGame();
+    const double added = Percentile(on, 0.5) - Percentile(off, 0.5);
+    std::printf(
+        "touch + dev panel: harbour frame cpu median off %.3f ms, on %.3f ms: added %.3f ms (< %.2f): %s\n",
+        Percentile(off, 0.5), Percentile(on, 0.5), added, TOUCH_DEV_ADDED_TARGET_MS,
+        added < TOUCH_DEV_ADDED_TARGET_MS ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -583,6 +618,7 @@ int main(int argc, char** argv) {
     MeasureDeepDraw(engine, 12.0f);
     MeasureDeepDraw(engine, 23.0f);
     MeasureChart(engine);
+    MeasureTouchAndDev(engine);
     for (float hour : {12.0f, 22.0f}) {
         for (int zoomLevel : {0, 2}) {
             MeasureSceneryDraw(engine, hour, zoomLevel);
