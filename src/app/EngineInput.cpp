@@ -2,6 +2,7 @@
 // the actions the keys name; the keys held down.
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
+#include "SeaChart.hpp"
 
 namespace {
 
@@ -84,7 +85,16 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
     if (mDevMode && event.type == SDL_MOUSEWHEEL && event.wheel.y != 0) {
         devWheel(static_cast<float>(event.wheel.y));
     }
-    // seam(chart): developer mode's chart clicks.
+    if (mDevMode && mShowMinimap && event.type == SDL_MOUSEBUTTONDOWN &&
+        event.button.button == SDL_BUTTON_LEFT && !IsMouseFromTouch(event.button.which)) {
+        const SeaChart::Layout chart = SeaChart::LayoutFor(static_cast<float>(GlobalScreenWidth));
+        const float mx = static_cast<float>(event.button.x);
+        const float my = static_cast<float>(event.button.y);
+        const float plotW = static_cast<float>(SeaChart::COLUMNS);
+        if (mx >= chart.mCx0 && mx <= chart.mCx0 + plotW && my >= 10.0f && my <= 84.0f) {
+            devTeleport((mx - chart.mCx0) / plotW * SeaChart::WORLD_PX, Tr("chart", "Karte"));
+        }
+    }
 
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         handleKeyDown(event.key);

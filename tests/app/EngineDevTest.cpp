@@ -5,6 +5,7 @@
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "ModuleState.hpp"
+#include "SeaChart.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,30 @@ TEST_F(EngineDev, WheelAndShiftPanTheFreeCamera) {
     EXPECT_NEAR(e().mDevCamY, camY - 60.0f + 70.0f, 0.01f);
     EXPECT_NEAR(e().mCamX, camX + 70.0f, 0.01f);
     EXPECT_NEAR(e().mBoat.mX, boatX, 0.5f); // no throttle while panning
+}
+
+TEST_F(EngineDev, AClickOnTheChartJumpsThere) {
+    const SeaChart::Layout chart = SeaChart::LayoutFor(1280.0f);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = static_cast<Sint32>(chart.mCx0) + 145;
+    click.button.y = 40;
+    e().mShowMinimap = true;
+    e().handleEvent(click);
+    EXPECT_NEAR(e().mBoat.mX,
+                (145.0f + static_cast<float>(static_cast<Sint32>(chart.mCx0)) - chart.mCx0) / 290.0f *
+                    20000.0f,
+                0.5f);
+    EXPECT_EQ(message().rfind("DEV: jump to chart (", 0), 0u) << message();
+    // Below the plot, or with the chart hidden, a click is only a click.
+    const float x = e().mBoat.mX;
+    click.button.y = 90;
+    e().handleEvent(click);
+    e().mShowMinimap = false;
+    click.button.y = 40;
+    e().handleEvent(click);
+    EXPECT_EQ(e().mBoat.mX, x);
 }
 
 TEST_F(EngineDev, PanelShowsPlaceViewAndFlags) {
