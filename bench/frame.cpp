@@ -507,6 +507,57 @@ void MeasureTouchAndDev(KelvoraEngine& engine) {
         added < TOUCH_DEV_ADDED_TARGET_MS ? "met" : "MISSED");
 }
 
+// The unattended tour driven in-process, 16 ms per frame without sleeping: a row per step, and every
+// frame's timings for the closing frame line.
+void MeasureTour(KelvoraEngine& engine, float hour, int zoomLevel, Timings& all) {
+    engine.mStartX = 8200.0f;
+    engine.mStartHour = hour;
+    engine.resetGame();
+    engine.mZoomLevel = zoomLevel;
+    engine.mTestStep = -1;
+    engine.mTestStepMs = 0;
+    engine.mTestFrames = 0;
+    engine.mQuit = false;
+    const HeldInput noKeys;
+    Timings step;
+    int shownStep = 0;
+    while (!engine.mQuit) {
+        ResetSubmittedTriangles();
+        auto t0 = Clock::now();
+        engine.updateTestTour(16);
+        if (engine.mTestStep != shownStep && !step.mFull.empty()) {
+            std::sort(step.mTris.begin(), step.mTris.end());
+            char name[24];
+            std::snprintf(name, sizeof(name), "tour %d", shownStep + 1);
+            PrintRow(name, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", step, 0.0);
+            step = Timings{};
+        }
+        shownStep = engine.mTestStep;
+        if (engine.mQuit) {
+            break;
+        }
+        engine.update(16, noKeys);
+        auto t1 = Clock::now();
+        engine.renderFrame();
+        auto t2 = Clock::now();
+        SDL_RenderPresent(GlobalGameRenderer);
+        auto t3 = Clock::now();
+        for (Timings* t : {&step, &all}) {
+            t->mUpdate.push_back(Ms(t0, t1));
+            t->mBuild.push_back(Ms(t1, t2));
+            t->mPresent.push_back(Ms(t2, t3));
+            t->mFull.push_back(Ms(t0, t3));
+            t->mTris.push_back(SubmittedTriangles());
+        }
+    }
+    engine.mQuit = false;
+    engine.mTestStep = -1;
+    if (CurrentWorld() != WORLD_HOME) {
+        engine.enterWorld(WORLD_HOME);
+    }
+    engine.resetGame();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -630,6 +681,15 @@ int main(int argc, char** argv) {
             MeasureIslandDraw(engine, "beach island", 11500.0f, hour, zoomLevel);
         }
     }
+    // The tour: the closing frame line is taken over its frames.
+    Timings tour;
+    MeasureTour(engine, 12.0f, 0, tour);
+    MeasureTour(engine, 23.0f, 2, tour);
+    std::vector<double> tourCpu;
+    for (size_t i = 0; i < tour.mFull.size(); ++i) {
+        tourCpu.push_back(tour.mUpdate[i] + tour.mBuild[i]);
+    }
+    std::sort(tour.mTris.begin(), tour.mTris.end());
     std::sort(allTris.begin(), allTris.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -641,7 +701,7 @@ int main(int argc, char** argv) {
                 Percentile(allUpdate, 0.5), UPDATE_TARGET_MS, Percentile(ballCpu, 0.5), BALL_CPU_TARGET_MS,
                 Percentile(allCpu, 0.5), CPU_TARGET_MS, met ? "met" : "MISSED");
     std::printf("frame: cpu median %.2f ms, cpu p95 %.2f ms, full p95 %.2f ms, triangles %llu\n",
-                Percentile(allCpu, 0.5), Percentile(allCpu, 0.95), Percentile(allFull, 0.95),
-                allTris[allTris.size() / 2]);
+                Percentile(tourCpu, 0.5), Percentile(tourCpu, 0.95), Percentile(tour.mFull, 0.95),
+                tour.mTris[tour.mTris.size() / 2]);
     return 0;
 }
