@@ -2,6 +2,7 @@
 #include "Assets.hpp"
 #include "DeepSea.hpp"
 #include "Draw.hpp"
+#include "Figures.hpp"
 #include "Forage.hpp"
 #include "HelpRows.hpp"
 #include "Islands.hpp"
@@ -90,7 +91,7 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     DeepSea::LoadSprites();
     SeaLife::LoadSprites();
     Forage::LoadSprites();
-    // seam(walkers): sheets load here.
+    Harbour::LoadFigureSprites();
 
     if (mStartLanguage >= 0) {
         SetLanguage(mStartLanguage);
@@ -260,7 +261,7 @@ void KelvoraEngine::close() {
     }
     mTouch.close();
     mEngineSound.close();
-    // seam(walkers): figure sprites unloaded.
+    Harbour::UnloadFigureSprites();
     mBoat.unloadSprites();
     mFishes.unloadSprites();
     DeepSea::UnloadSprites();
