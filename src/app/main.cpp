@@ -1,5 +1,6 @@
 // Process entry: command line, logs, working directory, engine, exit code.
 #include "CommandLine.hpp"
+#include "Figures.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
@@ -23,6 +24,13 @@ int main(int argc, char** argv) {
             std::printf("%s\n", USAGE_LINES[i]);
         }
         return 0;
+    }
+    // The figure tools need a path; without one they must not fall through to the game.
+    for (const char* tool : {"bake-figures", "compare-figures"}) {
+        if (cl.hasFlag(tool)) {
+            SDL_Log("--%s needs a file path", tool);
+            return 1;
+        }
     }
     bool testMode = cl.hasFlag("testmode");
 
@@ -69,8 +77,12 @@ int main(int argc, char** argv) {
     engine->init(1280, 720, nullptr);
 
     if (cl.hasOption("bake-figures") || cl.hasOption("compare-figures")) {
-        // The figure sheet tools come with the harbour walkers.
-        return 1;
+        const bool bake = cl.hasOption("bake-figures");
+        const std::string path = cl.getOption(bake ? "bake-figures" : "compare-figures", "");
+        const bool ok = bake ? Harbour::BakeFigures(path.c_str()) : Harbour::CompareFigures(path.c_str());
+        delete engine;
+        ase = nullptr;
+        return ok ? 0 : 1;
     }
 
     engine->run();

@@ -316,3 +316,75 @@ TEST(Binary, TestTourVisitsBothWorldsAndPasses) {
     EXPECT_EQ(CountRecords(log, "error", ""), 0) << log;
     EXPECT_NE(log.find("tour cpu per frame: median"), std::string::npos);
 }
+
+namespace {
+
+// Width and height from a PNG's header; 0 x 0 when it is not one.
+void PngSize(const std::string& path, unsigned& w, unsigned& h) {
+    const std::string data = ReadFile(path);
+    w = h = 0;
+    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) {
+        return;
+    }
+    const auto be32 = [&](size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(data[at])) << 24 |
+               static_cast<unsigned>(static_cast<unsigned char>(data[at + 1])) << 16 |
+               static_cast<unsigned>(static_cast<unsigned char>(data[at + 2])) << 8 |
+               static_cast<unsigned>(static_cast<unsigned char>(data[at + 3]));
+    };
+    w = be32(16);
+    h = be32(20);
+}
+
+} // namespace
+
+TEST(Binary, FigureToolsBakeAndCompareTheSheet) {
+    // A copy of the binary with its own data folder: the tools' paths are relative to it.
+    namespace fs = std::filesystem;
+    const fs::path dir = FreshTestDir();
+    fs::copy_file(KELVORA_BINARY, dir / "kelvora.bin");
+    fs::copy(fs::path(KELVORA_BINARY).parent_path() / "data", dir / "data", fs::copy_options::recursive);
+    fs::remove(dir / "data" / "figures.png");
+    const std::string game = (dir / "kelvora.bin").string() + " --nosave ";
+    const auto run = [&](const std::string& args) {
+        return RunGamesTogether(dir.string(), {game + args}, 120)[0];
+    };
+    const std::vector<std::string> noSheet = {game + "--compare-figures cmp.png", game + "--bake-figures",
+                                              game + "--compare-figures"};
+    for (const RunResult& r : RunGamesTogether(dir.string(), noSheet, 60)) {
+        EXPECT_EQ(r.mExitCode, 1) << r.mOutput;
+    }
+    EXPECT_FALSE(fs::exists(dir / "cmp.png"));
+
+    RunResult bake = run("--bake-figures data/figures.png");
+    EXPECT_EQ(bake.mExitCode, 0) << bake.mOutput;
+    EXPECT_NE(bake.mOutput.find("figures: 99 strips, 984 cells, sheet 2880x2000, used x "), std::string::npos)
+        << bake.mOutput;
+    unsigned w = 0, h = 0;
+    PngSize((dir / "data" / "figures.png").string(), w, h);
+    EXPECT_EQ(w, 2880u);
+    EXPECT_EQ(h, 2000u);
+    RunResult again = run("--bake-figures second.png");
+    EXPECT_EQ(again.mExitCode, 0) << again.mOutput;
+    EXPECT_EQ(ReadFile((dir / "second.png").string()), ReadFile((dir / "data" / "figures.png").string()));
+
+    RunResult compare = run("--compare-figures cmp.png");
+    EXPECT_EQ(compare.mExitCode, 0) << compare.mOutput;
+    PngSize((dir / "cmp.png").string(), w, h);
+    EXPECT_EQ(w, 1008u);
+    EXPECT_EQ(h, 480u);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        compare.mOutput, m, std::regex(R"(figure compare: mean abs difference ([0-9.]+) / 255 over (\d+) )")))
+        << compare.mOutput;
+    EXPECT_LT(std::stod(m[1]), 30.0);
+    EXPECT_GT(std::stoll(m[2]), 10000);
+
+    const std::string sheetBefore = ReadFile((dir / "data" / "figures.png").string());
+    RunResult onto = run("--compare-figures data/figures.png");
+    EXPECT_EQ(onto.mExitCode, 1) << onto.mOutput;
+    EXPECT_EQ(ReadFile((dir / "data" / "figures.png").string()), sheetBefore);
+    RunResult unwritable = run("--bake-figures no/such/folder/figures.png");
+    EXPECT_EQ(unwritable.mExitCode, 1);
+    EXPECT_NE(unwritable.mOutput.find("no/such/folder/figures.png"), std::string::npos) << unwritable.mOutput;
+}
