@@ -81,6 +81,10 @@ void DrawHulaDancer(Painter& p, float x, float foot, float phase, unsigned look,
                     float alpha);
 void DrawMonkey(Painter& p, float x, float foot, float facing, float walk, bool moving, bool climbing,
                 int act, float alpha);
+// An angler on the pier (feet at deckY - 4) with his box, rod, line and float, fishing in a cycle
+// of periodS seconds shifted by phaseS: a bite near its end, then the catch lifted out; a lantern
+// beside him in the dark.
+void DrawAngler(Painter& p, float x, float deckY, float facing, unsigned look, float periodS, float phaseS);
 
 // Draws cell `frame` of a strip at the foot; true when drawn from the sheet (or wholly off screen
 // with a sheet present), false when the caller has to paint it.

@@ -69,6 +69,8 @@ struct RouteState {
     int waitAt = -1; // waypoint being waited at, -1 while walking
 };
 
+// Ground y of the home coast's beach island, where the islanders live, whichever world is current.
+float IslandWalkY(float x);
 // Foot y of a waypoint's kind of path at x.
 float PathY(const Waypoint& wp, float x, float deckY);
 // Walking speed on segment i (from point i to i + 1, wrapping), slower on stairs.
@@ -79,6 +81,11 @@ float RouteLength(const Waypoint* wp, int n, float speed, float deckY, unsigned 
 bool EvalRoute(const Waypoint* wp, int n, float speed, float deckY, unsigned seed, float tt, RouteState& st);
 // The walker at a clock hour (0 ... 24); false when it is inactive or not visible.
 bool WalkerState(const Walker& wk, float hour, float deckY, RouteState& st);
+
+// The hula dancers' shared dance phase at water-clock time timeS: it moves on by the time passed
+// since the last call (never backwards, at most 0.1 s a call) at (0.55 + 0.45 daylight) * 2 per
+// second, so the dance slows in the dark without racing when the clock is large.
+float DancePhase(float timeS, float daylight);
 
 std::vector<Walker> MakeWalkers(float lighthouseX, float hallX);
 std::vector<Walker> MakeIslandWalkers();
