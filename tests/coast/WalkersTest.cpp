@@ -449,6 +449,43 @@ TEST_F(WalkersTest, AnglerLightsALanternAfterDark) {
     }
 }
 
+// Whether any pixel in a world box is near a colour.
+bool ColourIn(const SoftwareCanvas& c, const FrameView& v, float x0, float y0, float x1, float y1,
+              SDL_Color want) {
+    for (int y = static_cast<int>(y0 - v.mCamY); y <= static_cast<int>(y1 - v.mCamY); ++y) {
+        for (int x = static_cast<int>(x0 - v.mCamX); x <= static_cast<int>(x1 - v.mCamX); ++x) {
+            if (x >= 0 && x < 200 && y >= 0 && y < 200 && Near(c.at(x, y), want.r, want.g, want.b, 30)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(WalkersTest, AnglerLandsHisCatchAtTheEndOfHisCycle) {
+    // Walker 9's cycle of 140 s: the float on the water most of it, the catch coming up in the last 4.
+    constexpr float X = 500.0f;
+    constexpr SDL_Color FLOAT_RED{220, 40, 36, 255};
+    constexpr SDL_Color FISH_SILVER{168, 182, 192, 255};
+    FrameView view = FrameViewAt(X - 100.0f, -137.0f, 200.0f, 200.0f);
+    struct Case {
+        float time;
+        bool landing;
+    };
+    const Case cases[] = {{100.0f, false}, {138.0f, true}, {240.0f, false}, {279.5f, true}};
+    for (const Case& c : cases) {
+        view.mTime = c.time;
+        SoftwareCanvas canvas;
+        Painter p(view);
+        DrawAngler(p, X, DECK, 1.0f, 18, 140.0f, 0.0f);
+        p.flush();
+        // The float lies about 37 ahead of him on the calm surface (y 0).
+        EXPECT_EQ(ColourIn(canvas, view, X + 33.0f, -4.0f, X + 40.0f, 1.0f, FLOAT_RED), !c.landing) << c.time;
+        EXPECT_EQ(ColourIn(canvas, view, X + 12.0f, -30.0f, X + 34.0f, -1.0f, FISH_SILVER), c.landing)
+            << c.time;
+    }
+}
+
 TEST_F(WalkersTest, MonkeySleepsUnderItsPalmOffDuty) {
     const Walker& monkey = Walkers()[MONKEY0];
     ASSERT_EQ(monkey.mKind, PERSON_MONKEY);
