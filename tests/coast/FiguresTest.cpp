@@ -73,7 +73,10 @@ class FigureSheetTest : public testing::Test {
   protected:
     void SetUp() override {
         mOldDir = std::filesystem::current_path();
-        mDir = std::filesystem::path(testing::TempDir()) / "kelvora_figure_sheet";
+        // One folder per test: ctest runs the tests in parallel processes.
+        mDir = std::filesystem::path(testing::TempDir()) /
+               (std::string("kelvora_figure_sheet_") +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir / "data");
         std::filesystem::current_path(mDir);
