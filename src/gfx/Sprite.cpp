@@ -14,8 +14,11 @@ bool SpriteSheet::load(const char* path, int cellW, int cellH, bool withSilhouet
     mCellW = cellW;
     mCellH = cellH;
     SDL_Surface* loaded = IMG_Load(path);
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-    if (loaded) {
+    SDL_Surface* rgba = nullptr;
+    if (loaded && loaded->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        rgba = loaded; // already in the wanted layout: no second copy of a large sheet
+    } else if (loaded) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(loaded);
     }
     if (!rgba) {
