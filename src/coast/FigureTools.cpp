@@ -80,71 +80,82 @@ float PoseTime(const FigureStrip& s, int frame, int frames) {
     }
 }
 
+// What a strip shows, in the terms the figure drawers and painters take.
+struct StripPose {
+    bool moving = false;
+    bool climbing = false;
+    bool running = false;
+    int act = ACT_NONE; // monkeys: -1 asleep
+};
+
+StripPose PoseOf(const FigureStrip& s) {
+    StripPose pose;
+    switch (s.kind) {
+    case PERSON_MONKEY:
+        pose.climbing = s.mode == FIG_CLIMB;
+        pose.moving = pose.climbing || s.mode == FIG_HOP;
+        pose.act = s.mode == FIG_SLEEP ? -1 : s.mode == FIG_PERCH ? ACT_PERCH : ACT_NONE;
+        break;
+    case PERSON_NATIVE:
+        pose.moving = s.mode == FIG_WALK;
+        pose.act = s.mode == FIG_SIT     ? ACT_SIT
+                   : s.mode == FIG_DRUM  ? ACT_DRUM
+                   : s.mode == FIG_SPEAR ? ACT_SPEAR
+                                         : ACT_NONE;
+        break;
+    case PERSON_HULA:
+        pose.moving = s.mode == FIG_WALK;
+        break;
+    default:
+        pose.moving = s.mode != FIG_STAND;
+        pose.running = s.mode == FIG_RUN;
+        break;
+    }
+    return pose;
+}
+
 // Paints frame `frame` of a strip, its foot at world (0, 0).
 void PaintFigureCell(Painter& p, const FigureStrip& s, int frame, int frames) {
     const float phase = StripPeriod(s) * static_cast<float>(frame) / static_cast<float>(frames);
     const float f = static_cast<float>(s.facing);
+    const StripPose pose = PoseOf(s);
+    const float walk = pose.moving ? phase : 0.0f;
     switch (s.kind) {
-    case PERSON_MONKEY: {
-        const bool climbing = s.mode == FIG_CLIMB;
-        const bool moving = climbing || s.mode == FIG_HOP;
-        const int act = s.mode == FIG_SLEEP ? -1 : s.mode == FIG_PERCH ? ACT_PERCH : ACT_NONE;
-        PaintMonkey(p, 0.0f, 0.0f, f, phase, moving, climbing, act, 1.0f);
+    case PERSON_MONKEY:
+        PaintMonkey(p, 0.0f, 0.0f, f, walk, pose.moving, pose.climbing, pose.act, 1.0f);
         break;
-    }
     case PERSON_HULA:
         if (s.mode == FIG_DANCE) {
             PaintHulaDancer(p, 0.0f, 0.0f, phase, s.look, 1.0f);
         } else {
-            const bool moving = s.mode == FIG_WALK;
-            PaintHulaWalk(p, 0.0f, 0.0f, f, moving ? phase : 0.0f, moving, s.look, 1.0f);
+            PaintHulaWalk(p, 0.0f, 0.0f, f, walk, pose.moving, s.look, 1.0f);
         }
         break;
-    case PERSON_NATIVE: {
-        const bool moving = s.mode == FIG_WALK;
-        const int act = s.mode == FIG_SIT     ? ACT_SIT
-                        : s.mode == FIG_DRUM  ? ACT_DRUM
-                        : s.mode == FIG_SPEAR ? ACT_SPEAR
-                                              : ACT_NONE;
-        PaintNative(p, 0.0f, 0.0f, f, moving ? phase : 0.0f, moving, s.look, 1.0f, act);
+    case PERSON_NATIVE:
+        PaintNative(p, 0.0f, 0.0f, f, walk, pose.moving, s.look, 1.0f, pose.act);
         break;
-    }
-    default: {
-        const bool moving = s.mode != FIG_STAND;
-        PaintPerson(p, 0.0f, 0.0f, f, moving ? phase : 0.0f, moving, s.look, 1.0f, s.kind, s.mode == FIG_RUN);
+    default:
+        PaintPerson(p, 0.0f, 0.0f, f, walk, pose.moving, s.look, 1.0f, s.kind, pose.running);
         break;
-    }
     }
 }
 
 // One strip drawn the way the game draws it (a sheet cell, or painted while comparing).
 void DrawStrip(Painter& p, const FigureStrip& s, float walk, float x, float foot) {
     const float f = static_cast<float>(s.facing);
+    const StripPose pose = PoseOf(s);
     switch (s.kind) {
-    case PERSON_MONKEY: {
-        const bool climbing = s.mode == FIG_CLIMB;
-        const bool moving = climbing || s.mode == FIG_HOP;
-        const int act = s.mode == FIG_SLEEP ? -1 : s.mode == FIG_PERCH ? ACT_PERCH : ACT_NONE;
-        DrawMonkey(p, x, foot, f, walk, moving, climbing, act, 1.0f);
+    case PERSON_MONKEY:
+        DrawMonkey(p, x, foot, f, walk, pose.moving, pose.climbing, pose.act, 1.0f);
         break;
-    }
     case PERSON_HULA:
-        DrawHulaDancer(p, x, foot, walk, s.look,
-                       s.mode == FIG_DANCE  ? 0
-                       : s.mode == FIG_WALK ? 1
-                                            : 2,
-                       f, 1.0f);
+        DrawHulaDancer(p, x, foot, walk, s.look, s.mode == FIG_DANCE ? 0 : pose.moving ? 1 : 2, f, 1.0f);
         break;
-    case PERSON_NATIVE: {
-        const int act = s.mode == FIG_SIT     ? ACT_SIT
-                        : s.mode == FIG_DRUM  ? ACT_DRUM
-                        : s.mode == FIG_SPEAR ? ACT_SPEAR
-                                              : ACT_NONE;
-        DrawNative(p, x, foot, f, walk, s.mode == FIG_WALK, s.look, 1.0f, act);
+    case PERSON_NATIVE:
+        DrawNative(p, x, foot, f, walk, pose.moving, s.look, 1.0f, pose.act);
         break;
-    }
     default:
-        DrawPerson(p, x, foot, f, walk, s.mode != FIG_STAND, s.look, 1.0f, s.kind, s.mode == FIG_RUN);
+        DrawPerson(p, x, foot, f, walk, pose.moving, s.look, 1.0f, s.kind, pose.running);
         break;
     }
 }
