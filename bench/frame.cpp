@@ -473,6 +473,21 @@ void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float h
                 both < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
+// Every scenery line: the harbour by day and night at zoom 1 and 2, then the two island places.
+void MeasureScenery(KelvoraEngine& engine) {
+    for (float hour : {12.0f, 22.0f}) {
+        for (int zoomLevel : {0, 2}) {
+            MeasureSceneryDraw(engine, hour, zoomLevel);
+        }
+    }
+    for (float hour : {12.0f, 23.0f}) {
+        for (int zoomLevel : {0, 2}) {
+            MeasureIslandDraw(engine, "ruin", 9650.0f, hour, zoomLevel);
+            MeasureIslandDraw(engine, "beach island", 11500.0f, hour, zoomLevel);
+        }
+    }
+}
+
 // The touch buttons and the developer panel at the harbour, frames alternating between both off and
 // both on: what the two add to a frame's CPU (buttons chosen, update, drawing before the present).
 void MeasureTouchAndDev(KelvoraEngine& engine) {
@@ -581,6 +596,11 @@ int main(int argc, char** argv) {
         MeasureChart(engine);
         return 0;
     }
+    // "bench_frame scenery" measures the harbour scenery and island passes alone.
+    if (argc > 1 && std::string(argv[1]) == "scenery") {
+        MeasureScenery(engine);
+        return 0;
+    }
 
     std::vector<double> allCpu, allFull, allUpdate, ballCpu;
     std::vector<unsigned long long> allTris;
@@ -670,17 +690,7 @@ int main(int argc, char** argv) {
     MeasureDeepDraw(engine, 23.0f);
     MeasureChart(engine);
     MeasureTouchAndDev(engine);
-    for (float hour : {12.0f, 22.0f}) {
-        for (int zoomLevel : {0, 2}) {
-            MeasureSceneryDraw(engine, hour, zoomLevel);
-        }
-    }
-    for (float hour : {12.0f, 23.0f}) {
-        for (int zoomLevel : {0, 2}) {
-            MeasureIslandDraw(engine, "ruin", 9650.0f, hour, zoomLevel);
-            MeasureIslandDraw(engine, "beach island", 11500.0f, hour, zoomLevel);
-        }
-    }
+    MeasureScenery(engine);
     // The tour: the closing frame line is taken over its frames.
     Timings tour;
     MeasureTour(engine, 12.0f, 0, tour);

@@ -294,7 +294,8 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
     const HillPlaces& places = Places(lighthouseX);
 
     DrawBackTrees(p, vis);
-    DrawRockFace(p, MainHillHeight, 0.0f, HILL_END_X, screenW, 940u, true);
+    static RockFaceCache sHillFace;
+    DrawRockFace(p, sHillFace, MainHillHeight, 0.0f, HILL_END_X, screenW, 940u, true);
 
     const float churchX = 104.0f;
     const float churchGround = 2.0f - MainHillHeight(churchX);
@@ -346,7 +347,8 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
     }
     DrawWalkers(p, 0, DECK_Y);
 
-    DrawRockFace(p, FrontTerraceHeight, 0.0f, 300.0f, screenW, 960u, true);
+    static RockFaceCache sTerraceFace;
+    DrawRockFace(p, sTerraceFace, FrontTerraceHeight, 0.0f, 300.0f, screenW, 960u, true);
     for (int i = 0; i < 3; ++i) {
         GardenHouse(p, kFrontHouses[i], places.mFront[i], FRONT_HOUSE_SEEDS[i], vis);
     }

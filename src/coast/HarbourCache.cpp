@@ -1,0 +1,104 @@
+// Scenery recorded once and replayed every frame. A part is painted through a painter whose view
+// has the camera at the origin, so each vertex holds the screen position minus the camera; the
+// replay subtracts the camera as the painter's S() would have, giving the very same floats. Rims of
+// discs and moved shadows were summed from camera-relative points; they are summed again the same
+// way on replay.
+#include "HarbourPaint.hpp"
+
+namespace Harbour {
+
+void SceneryCache::prepare(const Painter& p, float key) {
+    mView = p.v;
+    mView.mCamX = 0.0f;
+    mView.mCamY = 0.0f;
+    if (p.v.mLandLight == mLandLight && p.v.mDaylight == mDaylight && p.v.mTwilight == mTwilight &&
+        key == mKey) {
+        return;
+    }
+    mLandLight = p.v.mLandLight;
+    mDaylight = p.v.mDaylight;
+    mTwilight = p.v.mTwilight;
+    mKey = key;
+    forget();
+}
+
+void SceneryCache::forget() {
+    for (Span& s : mParts) {
+        s = Span{};
+    }
+    mBody.mVerts.clear();
+    mBody.mIndices.clear();
+    mFixups.clear();
+}
+
+bool SceneryCache::has(int id) const {
+    return id >= 0 && id < static_cast<int>(mParts.size()) && mParts[static_cast<size_t>(id)].mVert >= 0;
+}
+
+int SceneryCache::recordedParts() const {
+    int n = 0;
+    for (const Span& s : mParts) {
+        n += s.mVert >= 0 ? 1 : 0;
+    }
+    return n;
+}
+
+void SceneryCache::begin(const Painter& live, Painter& rec, int id) {
+    if (id >= static_cast<int>(mParts.size())) {
+        mParts.resize(static_cast<size_t>(id) + 1);
+    }
+    rec.mOx = live.mOx;
+    rec.mOy = live.mOy;
+    rec.mSc = live.mSc;
+    rec.mHaze = live.mHaze;
+    rec.mRecording = this;
+    Span& s = mParts[static_cast<size_t>(id)];
+    s.mVert = static_cast<int>(mBody.mVerts.size());
+    s.mIndex = static_cast<int>(mBody.mIndices.size());
+    s.mFixup = static_cast<int>(mFixups.size());
+}
+
+void SceneryCache::end(int id) {
+    Span& s = mParts[static_cast<size_t>(id)];
+    s.mVerts = static_cast<int>(mBody.mVerts.size()) - s.mVert;
+    s.mIndices = static_cast<int>(mBody.mIndices.size()) - s.mIndex;
+    s.mFixups = static_cast<int>(mFixups.size()) - s.mFixup;
+    // A part never lights anything; a halo would not follow the camera.
+    mGlow.mVerts.clear();
+    mGlow.mIndices.clear();
+}
+
+void SceneryCache::emit(Painter& p, int id) const {
+    const Span& s = mParts[static_cast<size_t>(id)];
+    if (s.mIndices == 0) {
+        return;
+    }
+    std::vector<SDL_Vertex>& verts = p.body.mVerts;
+    std::vector<int>& indices = p.body.mIndices;
+    const int base = static_cast<int>(verts.size());
+    const float camX = p.v.mCamX;
+    const float camY = p.v.mCamY;
+    for (int i = 0; i < s.mVerts; ++i) {
+        SDL_Vertex vert = mBody.mVerts[static_cast<size_t>(s.mVert + i)];
+        vert.position.x -= camX;
+        vert.position.y -= camY;
+        verts.push_back(vert);
+    }
+    for (int i = 0; i < s.mFixups; ++i) {
+        const Fixup& f = mFixups[static_cast<size_t>(s.mFixup + i)];
+        const Vec2 at{f.mBase.x - camX, f.mBase.y - camY};
+        Vec2 add = f.mA;
+        if (f.mKind == 1) {
+            add = Vec2{(f.mA.x - camX) - (f.mB.x - camX), (f.mA.y - camY) - (f.mB.y - camY)};
+        }
+        SDL_FPoint& pos = verts[static_cast<size_t>(base + f.mVert - s.mVert)].position;
+        pos.x = at.x + add.x;
+        pos.y = at.y + add.y;
+    }
+    const int shift = base - s.mVert;
+    for (int i = 0; i < s.mIndices; ++i) {
+        indices.push_back(mBody.mIndices[static_cast<size_t>(s.mIndex + i)] + shift);
+    }
+}
+
+} // namespace Harbour
