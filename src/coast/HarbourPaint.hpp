@@ -145,6 +145,15 @@ class SceneryCache {
     std::vector<Span> mParts;
 };
 
+// Paints draw(p) as the cache's part id when there is a cache, else straight into the painter.
+template <class Draw> void CachedPart(Painter& p, SceneryCache* cache, int id, Draw&& draw) {
+    if (cache) {
+        cache->part(p, id, draw);
+    } else {
+        draw(p);
+    }
+}
+
 // --- the shared scenery toolkit -------------------------------------------------------------------
 
 // The world x range the painter's view shows (the view zoom and the painter's scale taken into
@@ -195,11 +204,20 @@ void DrawRockFace(Painter& p, RockFaceCache& cache, const std::function<float(fl
 
 // A doorway from (x0, y0) to (x1, y1) whose leaf stands open by open (0 ... 1).
 void OpenDoor(Painter& p, float x0, float y0, float x1, float y1, float open, SDL_Color leaf);
-void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float doorOpen);
+// A house in four layers: walls and roof never change; windows, door and smoke follow the clock.
+void HouseWalls(Painter& p, const HouseDef& h, float ground);
+void HouseOpenings(Painter& p, const HouseDef& h, float ground, unsigned seed, float doorOpen);
+void HouseRoof(Painter& p, const HouseDef& h, float ground);
+void HouseSmoke(Painter& p, const HouseDef& h, float ground, unsigned seed);
+// With a cache, the walls and the roof are its parts firstPart and firstPart + 1.
+void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float doorOpen,
+               SceneryCache* cache = nullptr, int firstPart = 0);
 // Height of the lantern's centre above the lighthouse's ground, in the tower's local units.
 constexpr float LIGHTHOUSE_LAMP_H = 58.15f;
-// Drawn at the painter's current scale; returns the lantern's centre y in local units.
-float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen);
+// Drawn at the painter's current scale; returns the lantern's centre y in local units. With a cache,
+// the tower and its top are its parts firstPart and firstPart + 1.
+float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen, SceneryCache* cache = nullptr,
+                     int firstPart = 0);
 void DrawStairs(Painter& p, float xBottom, float yBottom, float xTop, float yTop);
 
 // How far the door at doorX stands open now (0 ... 1), from the people walking through it.
