@@ -5,20 +5,23 @@
 // way on replay.
 #include "HarbourPaint.hpp"
 
+#include <cstddef>
+
 namespace Harbour {
 
-void SceneryCache::prepare(const Painter& p, float key) {
+void SceneryCache::prepare(const Painter& p, float key, float key2) {
     mView = p.v;
     mView.mCamX = 0.0f;
     mView.mCamY = 0.0f;
     if (p.v.mLandLight == mLandLight && p.v.mDaylight == mDaylight && p.v.mTwilight == mTwilight &&
-        key == mKey) {
+        key == mKey && key2 == mKey2) {
         return;
     }
     mLandLight = p.v.mLandLight;
     mDaylight = p.v.mDaylight;
     mTwilight = p.v.mTwilight;
     mKey = key;
+    mKey2 = key2;
     forget();
 }
 
@@ -78,11 +81,11 @@ void SceneryCache::emit(Painter& p, int id) const {
     const int base = static_cast<int>(verts.size());
     const float camX = p.v.mCamX;
     const float camY = p.v.mCamY;
-    for (int i = 0; i < s.mVerts; ++i) {
-        SDL_Vertex vert = mBody.mVerts[static_cast<size_t>(s.mVert + i)];
-        vert.position.x -= camX;
-        vert.position.y -= camY;
-        verts.push_back(vert);
+    const auto from = mBody.mVerts.begin() + s.mVert;
+    verts.insert(verts.end(), from, from + s.mVerts);
+    for (auto it = verts.begin() + base; it != verts.end(); ++it) {
+        it->position.x -= camX;
+        it->position.y -= camY;
     }
     for (int i = 0; i < s.mFixups; ++i) {
         const Fixup& f = mFixups[static_cast<size_t>(s.mFixup + i)];
@@ -96,8 +99,11 @@ void SceneryCache::emit(Painter& p, int id) const {
         pos.y = at.y + add.y;
     }
     const int shift = base - s.mVert;
-    for (int i = 0; i < s.mIndices; ++i) {
-        indices.push_back(mBody.mIndices[static_cast<size_t>(s.mIndex + i)] + shift);
+    const size_t first = indices.size();
+    const auto at = mBody.mIndices.begin() + s.mIndex;
+    indices.insert(indices.end(), at, at + s.mIndices);
+    for (auto it = indices.begin() + static_cast<std::ptrdiff_t>(first); it != indices.end(); ++it) {
+        *it += shift;
     }
 }
 

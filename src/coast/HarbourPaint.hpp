@@ -94,8 +94,8 @@ class Painter {
 // not depend on the camera, the clock or anything else that moves, nor paint into the glow batch.
 class SceneryCache {
   public:
-    // Forgets every part unless they were recorded in the painter's light and under this key.
-    void prepare(const Painter& p, float key = 0.0f);
+    // Forgets every part unless they were recorded in the painter's light and under these keys.
+    void prepare(const Painter& p, float key = 0.0f, float key2 = 0.0f);
     // Forgets every part (the shapes they were recorded from have changed).
     void forget();
     bool has(int id) const;
@@ -138,6 +138,7 @@ class SceneryCache {
     float mDaylight = -1.0f;
     float mTwilight = -1.0f;
     float mKey = 0.0f;
+    float mKey2 = 0.0f;
     HarbourView mView{};
     GeometryBatch mBody;
     GeometryBatch mGlow;
