@@ -396,6 +396,7 @@ void MeasureSceneryDraw(KelvoraEngine& engine, float hour, int zoomLevel) {
     engine.mZoomLevel = zoomLevel;
     engine.updateCamera(100000);
     std::vector<double> ms;
+    std::vector<double> cpu;
     std::vector<unsigned long long> tris;
     const HeldInput noKeys;
     for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
@@ -403,16 +404,19 @@ void MeasureSceneryDraw(KelvoraEngine& engine, float hour, int zoomLevel) {
         const FrameView view = engine.frameView();
         SetViewZoom(engine.mZoom, engine.mViewOX, engine.mViewOY);
         ResetSubmittedTriangles();
+        const double c0 = ThreadCpuMs();
         auto t0 = Clock::now();
         engine.renderDistantLand(view);
         engine.renderBackdrop(view);
         engine.renderCoast(view);
         auto t1 = Clock::now();
+        const double c1 = ThreadCpuMs();
         const unsigned long long n = SubmittedTriangles();
         ResetViewZoom();
         SDL_RenderPresent(GlobalGameRenderer);
         if (frame >= WARMUP_FRAMES) {
             ms.push_back(Ms(t0, t1));
+            cpu.push_back(c1 - c0);
             tris.push_back(n);
         }
     }
@@ -420,9 +424,9 @@ void MeasureSceneryDraw(KelvoraEngine& engine, float hour, int zoomLevel) {
     std::sort(tris.begin(), tris.end());
     const double median = Percentile(ms, 0.5);
     std::printf("scenery: distant land, backdrop and coast at the harbour (%s, zoom %s) median %.3f ms, p95 "
-                "%.3f ms (< %.1f), %llu triangles: %s\n",
+                "%.3f ms (< %.1f), cpu median %.3f ms, %llu triangles: %s\n",
                 hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", median, Percentile(ms, 0.95),
-                SCENERY_DRAW_TARGET_MS, tris[tris.size() / 2],
+                SCENERY_DRAW_TARGET_MS, Percentile(cpu, 0.5), tris[tris.size() / 2],
                 median < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
@@ -438,6 +442,7 @@ void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float h
     engine.updateCamera(100000);
     std::vector<double> ms;
     std::vector<double> bothMs;
+    std::vector<double> bothCpu;
     std::vector<unsigned long long> tris;
     const HeldInput noKeys;
     for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
@@ -445,6 +450,7 @@ void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float h
         const FrameView view = engine.frameView();
         SetViewZoom(engine.mZoom, engine.mViewOX, engine.mViewOY);
         ResetSubmittedTriangles();
+        const double c0 = ThreadCpuMs();
         auto t0 = Clock::now();
         Harbour::DrawIslands(view, view.mW);
         Harbour::DrawIslandJetty(view, view.mW);
@@ -455,11 +461,13 @@ void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float h
         engine.renderBackdrop(view);
         engine.renderCoast(view);
         auto t2 = Clock::now();
+        const double c2 = ThreadCpuMs();
         ResetViewZoom();
         SDL_RenderPresent(GlobalGameRenderer);
         if (frame >= WARMUP_FRAMES) {
             ms.push_back(Ms(t0, t1));
             bothMs.push_back(Ms(t0, t2));
+            bothCpu.push_back(c2 - c0);
             tris.push_back(n);
         }
     }
@@ -467,10 +475,25 @@ void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float h
     std::sort(tris.begin(), tris.end());
     const double both = Percentile(bothMs, 0.5);
     std::printf("islands: %s (x %.0f, %s, zoom %s) median %.3f ms, p95 %.3f ms, %llu triangles; with the "
-                "harbour passes median %.3f ms (< %.1f): %s\n",
+                "harbour passes median %.3f ms (< %.1f), cpu median %.3f ms: %s\n",
                 name, x, hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", Percentile(ms, 0.5),
                 Percentile(ms, 0.95), tris[tris.size() / 2], both, SCENERY_DRAW_TARGET_MS,
-                both < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
+                Percentile(bothCpu, 0.5), both < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
+}
+
+// Every scenery line: the harbour by day and night at zoom 1 and 2, then the two island places.
+void MeasureScenery(KelvoraEngine& engine) {
+    for (float hour : {12.0f, 22.0f}) {
+        for (int zoomLevel : {0, 2}) {
+            MeasureSceneryDraw(engine, hour, zoomLevel);
+        }
+    }
+    for (float hour : {12.0f, 23.0f}) {
+        for (int zoomLevel : {0, 2}) {
+            MeasureIslandDraw(engine, "ruin", 9650.0f, hour, zoomLevel);
+            MeasureIslandDraw(engine, "beach island", 11500.0f, hour, zoomLevel);
+        }
+    }
 }
 
 // The touch buttons and the developer panel at the harbour, frames alternating between both off and
@@ -581,6 +604,11 @@ int main(int argc, char** argv) {
         MeasureChart(engine);
         return 0;
     }
+    // "bench_frame scenery" measures the harbour scenery and island passes alone.
+    if (argc > 1 && std::string(argv[1]) == "scenery") {
+        MeasureScenery(engine);
+        return 0;
+    }
 
     std::vector<double> allCpu, allFull, allUpdate, ballCpu;
     std::vector<unsigned long long> allTris;
@@ -670,17 +698,7 @@ int main(int argc, char** argv) {
     MeasureDeepDraw(engine, 23.0f);
     MeasureChart(engine);
     MeasureTouchAndDev(engine);
-    for (float hour : {12.0f, 22.0f}) {
-        for (int zoomLevel : {0, 2}) {
-            MeasureSceneryDraw(engine, hour, zoomLevel);
-        }
-    }
-    for (float hour : {12.0f, 23.0f}) {
-        for (int zoomLevel : {0, 2}) {
-            MeasureIslandDraw(engine, "ruin", 9650.0f, hour, zoomLevel);
-            MeasureIslandDraw(engine, "beach island", 11500.0f, hour, zoomLevel);
-        }
-    }
+    MeasureScenery(engine);
     // The tour: the closing frame line is taken over its frames.
     Timings tour;
     MeasureTour(engine, 12.0f, 0, tour);

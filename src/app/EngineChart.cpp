@@ -22,6 +22,7 @@ void KelvoraEngine::renderMinimap() {
     static std::vector<Ice::MapMark> sBergs; // reused from frame to frame
     static std::vector<float> sBirdXs;
     static GeometryBatch sBatch; // flush() keeps its storage
+    static SeaChart::FixedLayer sFixed;
 
     SeaChart::Input in;
     const float W = static_cast<float>(GlobalScreenWidth);
@@ -52,6 +53,7 @@ void KelvoraEngine::renderMinimap() {
         in.mLureX = mRod.mPos.x;
         in.mLureDepthM = mRod.baitDepthM(mWater);
     }
-    SeaChart::Fill(in, sBatch);
+    sFixed.appendTo(in, sBatch);
+    SeaChart::FillMoving(in, sBatch);
     sBatch.flushOpaqueRuns(); // opaque runs go without blending: far cheaper on a software renderer
 }

@@ -213,6 +213,11 @@ float MapDepth(const Layout& layout, float depthM) {
 }
 
 void Fill(const Input& in, GeometryBatch& batch) {
+    FillFixed(in, batch);
+    FillMoving(in, batch);
+}
+
+void FillFixed(const Input& in, GeometryBatch& batch) {
     if (!in.mDepthsM || in.mDepthsM->empty()) {
         return;
     }
@@ -225,6 +230,13 @@ void Fill(const Input& in, GeometryBatch& batch) {
         Bergs(batch, l, *in.mBergs);
     }
     Islands(batch, l, in.mIslands, in.mIslandCount);
+}
+
+void FillMoving(const Input& in, GeometryBatch& batch) {
+    if (!in.mDepthsM || in.mDepthsM->empty()) {
+        return;
+    }
+    const Layout l = LayoutFor(in.mScreenW);
     if (in.mBirdXs) {
         Birds(batch, l, *in.mBirdXs, in.mTimeS);
     }
@@ -232,6 +244,56 @@ void Fill(const Input& in, GeometryBatch& batch) {
     const float bx = MapX(l, in.mBoatX);
     Gear(batch, l, in, bx);
     BoatIcon(batch, l, bx, in.mFacing < 0.0f ? -1.0f : 1.0f);
+}
+
+bool FixedLayer::same(const Input& in) const {
+    static const std::vector<float> sNoDepths;
+    static const std::vector<Ice::MapMark> sNoBergs;
+    const std::vector<float>& depths = in.mDepthsM ? *in.mDepthsM : sNoDepths;
+    // The bergs show only away from home.
+    const std::vector<Ice::MapMark>& bergs = in.mBergs && in.mWorld != WORLD_HOME ? *in.mBergs : sNoBergs;
+    if (!mFilled || in.mScreenW != mScreenW || in.mWorld != mWorld || in.mIslands != mIslands ||
+        in.mIslandCount != mIslandCount || depths != mDepthsM || bergs.size() != mBergs.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < bergs.size(); ++i) {
+        const Ice::MapMark& a = bergs[i];
+        const Ice::MapMark& b = mBergs[i];
+        if (a.mX != b.mX || a.mW != b.mW || a.mH != b.mH) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FixedLayer::appendTo(const Input& in, GeometryBatch& batch) {
+    if (!same(in)) {
+        mBatch.mVerts.clear();
+        mBatch.mIndices.clear();
+        FillFixed(in, mBatch);
+        mFilled = true;
+        ++mFills;
+        mScreenW = in.mScreenW;
+        mWorld = in.mWorld;
+        mIslands = in.mIslands;
+        mIslandCount = in.mIslandCount;
+        if (in.mDepthsM) {
+            mDepthsM = *in.mDepthsM;
+        } else {
+            mDepthsM.clear();
+        }
+        mBergs.clear();
+        if (in.mBergs && in.mWorld != WORLD_HOME) {
+            mBergs = *in.mBergs;
+        }
+    }
+    const int base = static_cast<int>(batch.mVerts.size());
+    batch.mVerts.insert(batch.mVerts.end(), mBatch.mVerts.begin(), mBatch.mVerts.end());
+    const size_t first = batch.mIndices.size();
+    batch.mIndices.insert(batch.mIndices.end(), mBatch.mIndices.begin(), mBatch.mIndices.end());
+    for (size_t i = first; i < batch.mIndices.size(); ++i) {
+        batch.mIndices[i] += base;
+    }
 }
 
 } // namespace SeaChart

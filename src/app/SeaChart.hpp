@@ -61,5 +61,30 @@ struct Input {
 
 // Appends the whole chart, back to front, to the batch; appends nothing without a depth profile.
 void Fill(const Input& in, GeometryBatch& batch);
+// The same in two layers: what changes only with the world, its depth profile, bergs and islands
+// and the screen width (frame, sky, water, seabed, coast or bergs, islands), then what moves (birds,
+// view window, gear, boat). Fill is FillFixed, then FillMoving.
+void FillFixed(const Input& in, GeometryBatch& batch);
+void FillMoving(const Input& in, GeometryBatch& batch);
+
+// The fixed layer kept from frame to frame, filled again only when its input changes.
+class FixedLayer {
+  public:
+    // Appends the fixed layer for this input to the batch.
+    void appendTo(const Input& in, GeometryBatch& batch);
+    int fills() const { return mFills; }
+
+  private:
+    bool same(const Input& in) const;
+    GeometryBatch mBatch;
+    bool mFilled = false;
+    int mFills = 0;
+    float mScreenW = 0.0f;
+    int mWorld = 0;
+    const IslandDef* mIslands = nullptr;
+    int mIslandCount = 0;
+    std::vector<float> mDepthsM;
+    std::vector<Ice::MapMark> mBergs;
+};
 
 } // namespace SeaChart

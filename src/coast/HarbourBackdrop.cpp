@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Harbour {
 namespace {
@@ -131,25 +132,77 @@ void DrawDistantRocks(Painter& p, float screenW) {
     }
 }
 
-// The crest's back row of trees, thinning to clearings where the clumps are sparse.
-void DrawBackTrees(Painter& p, const Visible& vis) {
-    float x = -24.0f;
-    for (int i = 0; x < 480.0f; ++i) {
-        const float clump = 0.5f + 0.5f * ValueNoise1D(0.02f * x, 921u);
-        x += 6.0f + 6.0f * Hash01(i + 1, 922u) + 26.0f * (1.0f - clump) * Hash01(i, 922u);
-        const int j = i + 1;
-        if (clump < 0.25f && Hash01(j, 923u) < 0.6f) {
+// Parts of the backdrop's scenery cache: whatever on the hill never moves.
+constexpr int PART_BACK_TREE = 0; // + the tree's number
+constexpr int BACK_TREES_MAX = 256;
+constexpr int PART_SPOT_TREE = PART_BACK_TREE + BACK_TREES_MAX; // + the spot
+constexpr int PART_CHURCH = PART_SPOT_TREE + 13;                // nave; tower; spire and churchyard
+constexpr int PART_HOUSE = PART_CHURCH + 3;      // three per house: terrace 0, 1, keeper 2, front 3 ... 5
+constexpr int PART_LIGHTHOUSE = PART_HOUSE + 18; // the tower, its top
+constexpr int PART_FENCE = PART_LIGHTHOUSE + 2;
+constexpr int PART_VILLAGE_STAIRS = PART_FENCE + 1;
+constexpr int PART_PIER_STAIRS = PART_VILLAGE_STAIRS + 1;
+
+SceneryCache sParts;
+
+struct PlacedTree {
+    float mX;
+    float mGround;
+    float mHeight;
+    float mHaze;
+    TreeKind mKind;
+    unsigned mSeed;
+    int mPart;
+};
+
+// The crest's back row of trees, thinning to clearings where the clumps are sparse: where they
+// stand never changes.
+const std::vector<PlacedTree>& BackTrees() {
+    static const std::vector<PlacedTree> sTrees = [] {
+        std::vector<PlacedTree> trees;
+        float x = -24.0f;
+        for (int i = 0; x < 480.0f && i < BACK_TREES_MAX; ++i) {
+            const float clump = 0.5f + 0.5f * ValueNoise1D(0.02f * x, 921u);
+            x += 6.0f + 6.0f * Hash01(i + 1, 922u) + 26.0f * (1.0f - clump) * Hash01(i, 922u);
+            const int j = i + 1;
+            if (clump < 0.25f && Hash01(j, 923u) < 0.6f) {
+                continue;
+            }
+            const float behind = 6.0f + 16.0f * Hash01(j, 924u);
+            const float y = -MainHillHeight(std::min(x, 420.0f)) - behind;
+            const float height = 30.0f + 56.0f * Hash01(j, 925u) * (0.6f + 0.4f * clump);
+            const float haze = 0.18f + 0.12f * Hash01(j, 926u);
+            const unsigned seed = 2000u + static_cast<unsigned>(i);
+            trees.push_back({x, y, height, haze, PickTree(seed, false), seed, PART_BACK_TREE + i});
+        }
+        return trees;
+    }();
+    return sTrees;
+}
+
+// The trees at the hill's spots, each jittered a little by its seed.
+const std::vector<PlacedTree>& SpotTrees() {
+    static const std::vector<PlacedTree> sTrees = [] {
+        std::vector<PlacedTree> trees;
+        for (int i = 0; i < 13; ++i) {
+            const unsigned ts = 3000u + static_cast<unsigned>(i);
+            const float x = TREE_SPOTS[i].mX + 8.0f * (Hash01(static_cast<int>(ts), 927u) - 0.5f);
+            const float height = TREE_SPOTS[i].mScale * (34.0f + 44.0f * Hash01(static_cast<int>(ts), 928u));
+            trees.push_back(
+                {x, 3.0f - MainHillHeight(x), height, 0.0f, PickTree(ts, true), ts, PART_SPOT_TREE + i});
+        }
+        return trees;
+    }();
+    return sTrees;
+}
+
+void DrawTrees(Painter& p, const std::vector<PlacedTree>& trees, const Visible& vis) {
+    for (const PlacedTree& t : trees) {
+        if (!vis.has(t.mX - 40.0f, t.mX + 40.0f)) {
             continue;
         }
-        if (!vis.has(x - 40.0f, x + 40.0f)) {
-            continue;
-        }
-        const float behind = 6.0f + 16.0f * Hash01(j, 924u);
-        const float y = -MainHillHeight(std::min(x, 420.0f)) - behind;
-        const float height = 30.0f + 56.0f * Hash01(j, 925u) * (0.6f + 0.4f * clump);
-        const float haze = 0.18f + 0.12f * Hash01(j, 926u);
-        const unsigned seed = 2000u + static_cast<unsigned>(i);
-        Tree(p, PickTree(seed, false), x, y, height, haze, seed);
+        sParts.part(p, t.mPart,
+                    [&t](Painter& q) { Tree(q, t.mKind, t.mX, t.mGround, t.mHeight, t.mHaze, t.mSeed); });
     }
 }
 
@@ -187,16 +240,22 @@ void HouseShrubs(Painter& p, float x0, float x1, float ground, unsigned seed) {
     }
 }
 
-// A house of the hill or the terrace on its garden shelf.
-void GardenHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, const Visible& vis) {
+// A house of the hill or the terrace on its garden shelf; n numbers it among the cache's houses.
+void GardenHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, const Visible& vis, int n) {
     const float x0 = h.mX;
     const float x1 = h.mX + h.mGableW + h.mLongW;
     if (!vis.has(x0 - 10.0f, x1 + 10.0f)) {
         return;
     }
-    HouseGround(p, x0 - 6.0f, x1 + 6.0f, ground, seed);
-    DrawHouse(p, h, ground, seed, DoorOpen(p, DoorX(h, seed)));
-    HouseShrubs(p, x0 - 6.0f, x1 + 6.0f, ground, seed);
+    const int part = PART_HOUSE + 3 * n;
+    sParts.part(p, part, [&](Painter& q) {
+        HouseGround(q, x0 - 6.0f, x1 + 6.0f, ground, seed);
+        HouseWalls(q, h, ground);
+    });
+    HouseOpenings(p, h, ground, seed, DoorOpen(p, DoorX(h, seed)));
+    sParts.part(p, part + 1, [&](Painter& q) { HouseRoof(q, h, ground); });
+    HouseSmoke(p, h, ground, seed);
+    sParts.part(p, part + 2, [&](Painter& q) { HouseShrubs(q, x0 - 6.0f, x1 + 6.0f, ground, seed); });
 }
 
 // A round-headed church window: the arch above a window of the scenery's rule.
@@ -209,23 +268,28 @@ void ChurchWindow(Painter& p, float x, float y, float w, float h, int id) {
     p.window(x, y, w, h, id, 333u, 16.0f);
 }
 
-void DrawChurch(Painter& p, float x, float ground, float doorOpen) {
+// The nave with its dark roof.
+void ChurchNave(Painter& p, float x, float ground) {
     const SDL_Color wall = p.lit(CHURCH_WALL);
     const SDL_Color shade = Scale(wall, 0.84f);
-    // The nave with its dark roof.
     p.rectV(x - 10.0f, ground - 26.0f, x + 56.0f, ground + 1.0f, wall, shade);
     const SDL_Color roof = p.lit(CHURCH_ROOF);
     p.quad(p.S(x - 12.0f, ground - 25.0f), p.S(x + 58.0f, ground - 25.0f), p.S(x + 50.0f, ground - 42.0f),
            p.S(x - 4.0f, ground - 42.0f), Scale(roof, 0.8f), Scale(roof, 0.8f), Scale(roof, 1.15f),
            Scale(roof, 1.15f));
     p.line(x - 4.0f, ground - 42.0f, x + 50.0f, ground - 42.0f, 1.0f, Scale(roof, 0.6f));
-    for (int i = 0; i < 3; ++i) {
-        ChurchWindow(p, x + 6.0f + 16.0f * static_cast<float>(i), ground - 19.0f, 6.0f, 11.0f, 40 + i);
-    }
-    // The tower, its door, the belfry window and the spire with the cross.
-    const float tx0 = x - 22.0f;
-    const float tx1 = x - 4.0f;
-    const float tTop = ground - 48.0f;
+}
+
+constexpr float TOWER_DX0 = -22.0f;
+constexpr float TOWER_DX1 = -4.0f;
+constexpr float TOWER_H = 48.0f;
+
+// The tower with the frame round its door.
+void ChurchTower(Painter& p, float x, float ground) {
+    const SDL_Color wall = p.lit(CHURCH_WALL);
+    const float tx0 = x + TOWER_DX0;
+    const float tx1 = x + TOWER_DX1;
+    const float tTop = ground - TOWER_H;
     p.quad(p.S(tx0, tTop), p.S(tx1, tTop), p.S(tx1, ground + 1.0f), p.S(tx0, ground + 1.0f),
            Scale(wall, 1.04f), Scale(wall, 0.8f), Scale(wall, 0.74f), Scale(wall, 0.96f));
     p.rect(tx0 - 0.8f, tTop - 1.5f, tx1 + 0.8f, tTop, Scale(wall, 0.7f));
@@ -234,8 +298,13 @@ void DrawChurch(Painter& p, float x, float ground, float doorOpen) {
     const float dTop = ground - 14.0f;
     p.disc(0.5f * (dx0 + dx1), dTop, 4.0f, Scale(wall, 0.7f), 8);
     p.rect(dx0 - 1.0f, dTop, dx1 + 1.0f, ground, Scale(wall, 0.7f));
-    OpenDoor(p, dx0, dTop, dx1, ground, doorOpen, SDL_Color{104, 64, 44, 255});
-    ChurchWindow(p, tx0 + 6.5f, tTop + 9.0f, 5.0f, 9.0f, 50);
+}
+
+// The spire with the gold cross.
+void ChurchSpire(Painter& p, float x, float ground) {
+    const float tx0 = x + TOWER_DX0;
+    const float tx1 = x + TOWER_DX1;
+    const float tTop = ground - TOWER_H;
     const SDL_Color spire = p.lit(SDL_Color{72, 84, 92, 255});
     const float tc = 0.5f * (tx0 + tx1);
     p.tri(p.S(tx0 - 0.5f, tTop - 1.5f), p.S(tx1 + 0.5f, tTop - 1.5f), p.S(tc, tTop - 31.5f),
@@ -243,6 +312,17 @@ void DrawChurch(Painter& p, float x, float ground, float doorOpen) {
     const SDL_Color gold = p.lit(SDL_Color{210, 180, 110, 255});
     p.rect(tc - 0.4f, tTop - 37.0f, tc + 0.4f, tTop - 31.0f, gold);
     p.rect(tc - 2.0f, tTop - 35.5f, tc + 2.0f, tTop - 34.7f, gold);
+}
+
+// The church door and the belfry window in the tower.
+void ChurchDoor(Painter& p, float x, float ground, float doorOpen) {
+    const float tx0 = x + TOWER_DX0;
+    const float tTop = ground - TOWER_H;
+    const float dx0 = tx0 + 6.0f;
+    const float dx1 = tx0 + 12.0f;
+    const float dTop = ground - 14.0f;
+    OpenDoor(p, dx0, dTop, dx1, ground, doorOpen, SDL_Color{104, 64, 44, 255});
+    ChurchWindow(p, tx0 + 6.5f, tTop + 9.0f, 5.0f, 9.0f, 50);
 }
 
 // The churchyard's edge: moss and grass blades along the ground.
@@ -293,32 +373,38 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
     VisibleRange(p, screenW, 20.0f, vis.mLo, vis.mHi);
     const HillPlaces& places = Places(lighthouseX);
 
-    DrawBackTrees(p, vis);
-    DrawRockFace(p, MainHillHeight, 0.0f, HILL_END_X, screenW, 940u, true);
+    sParts.prepare(p);
+    DrawTrees(p, BackTrees(), vis);
+    static RockFaceCache sHillFace;
+    DrawRockFace(p, sHillFace, MainHillHeight, 0.0f, HILL_END_X, screenW, 940u, true);
 
     const float churchX = 104.0f;
     const float churchGround = 2.0f - MainHillHeight(churchX);
     if (vis.has(60.0f, 170.0f)) {
-        HouseGround(p, 80.0f, 162.0f, churchGround, 4242u);
-        DrawChurch(p, churchX, churchGround, DoorOpen(p, CHURCH_DOOR_X));
-        GrassFringe(p, 82.0f, 160.0f, churchGround, 4243u);
-        HouseShrubs(p, 80.0f, 162.0f, churchGround, 4250u);
+        const float doorOpen = DoorOpen(p, CHURCH_DOOR_X);
+        sParts.part(p, PART_CHURCH, [&](Painter& q) {
+            HouseGround(q, 80.0f, 162.0f, churchGround, 4242u);
+            ChurchNave(q, churchX, churchGround);
+        });
+        for (int i = 0; i < 3; ++i) {
+            ChurchWindow(p, churchX + 6.0f + 16.0f * static_cast<float>(i), churchGround - 19.0f, 6.0f, 11.0f,
+                         40 + i);
+        }
+        sParts.part(p, PART_CHURCH + 1, [&](Painter& q) { ChurchTower(q, churchX, churchGround); });
+        ChurchDoor(p, churchX, churchGround, doorOpen);
+        sParts.part(p, PART_CHURCH + 2, [&](Painter& q) {
+            ChurchSpire(q, churchX, churchGround);
+            GrassFringe(q, 82.0f, 160.0f, churchGround, 4243u);
+            HouseShrubs(q, 80.0f, 162.0f, churchGround, 4250u);
+        });
     }
 
-    for (int i = 0; i < 13; ++i) {
-        const unsigned ts = 3000u + static_cast<unsigned>(i);
-        const float x = TREE_SPOTS[i].mX + 8.0f * (Hash01(static_cast<int>(ts), 927u) - 0.5f);
-        if (!vis.has(x - 40.0f, x + 40.0f)) {
-            continue;
-        }
-        const float height = TREE_SPOTS[i].mScale * (34.0f + 44.0f * Hash01(static_cast<int>(ts), 928u));
-        Tree(p, PickTree(ts, true), x, 3.0f - MainHillHeight(x), height, 0.0f, ts);
-    }
+    DrawTrees(p, SpotTrees(), vis);
 
     for (int i = 0; i < 2; ++i) {
-        GardenHouse(p, kTerraceHouses[i], places.mTerrace[i], TERRACE_HOUSE_SEEDS[i], vis);
+        GardenHouse(p, kTerraceHouses[i], places.mTerrace[i], TERRACE_HOUSE_SEEDS[i], vis, i);
     }
-    GardenHouse(p, KeeperHouse(lighthouseX), places.mKeeper, KEEPER_HOUSE_SEED, vis);
+    GardenHouse(p, KeeperHouse(lighthouseX), places.mKeeper, KEEPER_HOUSE_SEED, vis, 2);
 
     const float lighthouseGround = 4.0f - MainHillHeight(lighthouseX);
     p.mOx = lighthouseX;
@@ -326,7 +412,8 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
     p.mSc = LIGHTHOUSE_SCALE;
     float lampLocal = lighthouseGround - LIGHTHOUSE_LAMP_H;
     if (vis.has(lighthouseX - 50.0f, lighthouseX + 50.0f)) {
-        lampLocal = DrawLighthouse(p, lighthouseX, lighthouseGround, DoorOpen(p, lighthouseX));
+        lampLocal = DrawLighthouse(p, lighthouseX, lighthouseGround, DoorOpen(p, lighthouseX), &sParts,
+                                   PART_LIGHTHOUSE);
     }
     p.mOx = 0.0f;
     p.mOy = 0.0f;
@@ -334,7 +421,7 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
     const float lampY = lighthouseGround + LIGHTHOUSE_SCALE * (lampLocal - lighthouseGround);
 
     if (vis.has(FENCE_X0, FENCE_X1)) {
-        DrawFence(p, places.mFenceY);
+        sParts.part(p, PART_FENCE, [&](Painter& q) { DrawFence(q, places.mFenceY); });
     }
     float sbx = 0.0f;
     float sby = 0.0f;
@@ -342,16 +429,18 @@ float DrawBackdrop(const HarbourView& v, float screenW, float lighthouseX) {
     float sty = 0.0f;
     VillageStairs(sbx, sby, stx, sty);
     if (vis.has(sbx, stx)) {
-        DrawStairs(p, sbx, sby, stx, sty);
+        sParts.part(p, PART_VILLAGE_STAIRS, [&](Painter& q) { DrawStairs(q, sbx, sby, stx, sty); });
     }
     DrawWalkers(p, 0, DECK_Y);
 
-    DrawRockFace(p, FrontTerraceHeight, 0.0f, 300.0f, screenW, 960u, true);
+    static RockFaceCache sTerraceFace;
+    DrawRockFace(p, sTerraceFace, FrontTerraceHeight, 0.0f, 300.0f, screenW, 960u, true);
     for (int i = 0; i < 3; ++i) {
-        GardenHouse(p, kFrontHouses[i], places.mFront[i], FRONT_HOUSE_SEEDS[i], vis);
+        GardenHouse(p, kFrontHouses[i], places.mFront[i], FRONT_HOUSE_SEEDS[i], vis, 3 + i);
     }
     if (vis.has(283.0f, 302.0f)) {
-        DrawStairs(p, 302.0f, PIER_FOOT_Y, 283.0f, -67.0f);
+        sParts.part(p, PART_PIER_STAIRS,
+                    [&](Painter& q) { DrawStairs(q, 302.0f, PIER_FOOT_Y, 283.0f, -67.0f); });
     }
     DrawWalkers(p, 1, DECK_Y);
     p.flush();

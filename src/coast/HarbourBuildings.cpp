@@ -41,45 +41,69 @@ void ClosedDoor(Painter& p, float x0, float y0, float x1, float y1, SDL_Color le
            p.lit(SDL_Color{212, 182, 96, 255}));
 }
 
+// Where the parts of a house stand.
+struct HouseFrame {
+    float wallH, roofH, base, eave, ridge;
+    float gx0, gx1, lx0, lx1, gc, x0, x1;
+};
+
+HouseFrame FrameOf(const HouseDef& h, float ground) {
+    HouseFrame f{};
+    f.wallH = 3.0f + FLOOR_H * static_cast<float>(h.mFloors);
+    f.roofH = 0.62f * h.mGableW;
+    f.base = ground - PLINTH_H; // foot of the walls
+    f.eave = f.base - f.wallH;
+    f.ridge = f.eave - f.roofH;
+    f.gx0 = h.mX;
+    f.lx0 = h.mX + h.mGableW;
+    if (!h.mGableLeft) {
+        f.lx0 = h.mX;
+        f.gx0 = h.mX + h.mLongW;
+    }
+    f.gx1 = f.gx0 + h.mGableW;
+    f.lx1 = f.lx0 + h.mLongW;
+    f.gc = 0.5f * (f.gx0 + f.gx1);
+    f.x0 = std::min(f.gx0, f.lx0);
+    f.x1 = std::max(f.gx1, f.lx1);
+    return f;
+}
+
+// The chimney on the long side's roof.
+float ChimneyX(const HouseDef& h, const HouseFrame& f) {
+    return f.lx0 + (h.mGableLeft ? 0.6f : 0.4f) * h.mLongW;
+}
+
+float ChimneyBase(const HouseFrame& f) {
+    return f.eave - 0.6f * f.roofH;
+}
+
 } // namespace
 
-void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float doorOpen) {
-    const float wallH = 3.0f + FLOOR_H * static_cast<float>(h.mFloors);
-    const float roofH = 0.62f * h.mGableW;
-    const float base = ground - PLINTH_H; // foot of the walls
-    const float eave = base - wallH;
-    const float ridge = eave - roofH;
-    float gx0 = h.mX;
-    float lx0 = h.mX + h.mGableW;
-    if (!h.mGableLeft) {
-        lx0 = h.mX;
-        gx0 = h.mX + h.mLongW;
-    }
-    const float gx1 = gx0 + h.mGableW;
-    const float lx1 = lx0 + h.mLongW;
-    const float gc = 0.5f * (gx0 + gx1);
-    const float x0 = std::min(gx0, lx0);
-    const float x1 = std::max(gx1, lx1);
-
-    p.rectV(x0 - 1.0f, base, x1 + 1.0f, ground + 0.5f, p.lit(PLINTH_TOP), p.lit(PLINTH_BOTTOM));
+void HouseWalls(Painter& p, const HouseDef& h, float ground) {
+    const HouseFrame f = FrameOf(h, ground);
+    p.rectV(f.x0 - 1.0f, f.base, f.x1 + 1.0f, ground + 0.5f, p.lit(PLINTH_TOP), p.lit(PLINTH_BOTTOM));
 
     const SDL_Color wall = p.lit(h.mWall);
     const SDL_Color gableCol = Scale(wall, h.mGableLeft ? 1.06f : 0.84f);
     const SDL_Color longCol = Scale(wall, h.mGableLeft ? 0.9f : 1.02f);
-    p.rect(gx0, eave, gx1, base, gableCol);
-    p.tri(p.S(gx0, eave), p.S(gc, ridge), p.S(gx1, eave), gableCol);
-    p.rect(lx0, eave, lx1, base, longCol);
+    p.rect(f.gx0, f.eave, f.gx1, f.base, gableCol);
+    p.tri(p.S(f.gx0, f.eave), p.S(f.gc, f.ridge), p.S(f.gx1, f.eave), gableCol);
+    p.rect(f.lx0, f.eave, f.lx1, f.base, longCol);
     const SDL_Color board = Scale(longCol, 0.88f);
-    for (float bx = lx0 + 4.0f; bx < lx1 - 0.5f; bx += 4.0f) {
-        p.rect(bx - 0.25f, eave, bx + 0.25f, base, board);
+    for (float bx = f.lx0 + 4.0f; bx < f.lx1 - 0.5f; bx += 4.0f) {
+        p.rect(bx - 0.25f, f.eave, bx + 0.25f, f.base, board);
     }
-    p.rectV(lx0, eave, lx1, eave + 4.0f, Scale(longCol, 0.55f), longCol);
+    p.rectV(f.lx0, f.eave, f.lx1, f.eave + 4.0f, Scale(longCol, 0.55f), longCol);
     const SDL_Color trim = p.lit(TRIM_WHITE);
-    const float corner = h.mGableLeft ? gx1 : gx0;
-    p.rect(x0, eave, x0 + 1.2f, base, trim);
-    p.rect(corner - 0.6f, eave, corner + 0.6f, base, trim);
-    p.rect(x1 - 1.2f, eave, x1, base, trim);
+    const float corner = h.mGableLeft ? f.gx1 : f.gx0;
+    p.rect(f.x0, f.eave, f.x0 + 1.2f, f.base, trim);
+    p.rect(corner - 0.6f, f.eave, corner + 0.6f, f.base, trim);
+    p.rect(f.x1 - 1.2f, f.eave, f.x1, f.base, trim);
+}
 
+void HouseOpenings(Painter& p, const HouseDef& h, float ground, unsigned seed, float doorOpen) {
+    const HouseFrame f = FrameOf(h, ground);
+    const SDL_Color trim = p.lit(TRIM_WHITE);
     // Windows floor by floor; on the ground floor one bay of the long side holds the door.
     const int bays = std::max(2, static_cast<int>(h.mLongW / 22.0f));
     const int doorBay = static_cast<int>(Hash01(3, seed) * static_cast<float>(bays));
@@ -87,18 +111,18 @@ void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float
     int id = 0;
     for (int fl = 0; fl < h.mFloors; ++fl) {
         const float top = ground - PLINTH_H - FLOOR_H * static_cast<float>(fl + 1) + 5.0f;
-        p.window(gc - 3.75f, top, 7.5f, 9.5f, id++, seed, 16.0f);
+        p.window(f.gc - 3.75f, top, 7.5f, 9.5f, id++, seed, 16.0f);
         for (int b = 0; b < bays; ++b) {
-            const float cx = lx0 + (0.5f + static_cast<float>(b)) * bayW;
+            const float cx = f.lx0 + (0.5f + static_cast<float>(b)) * bayW;
             if (fl == 0 && b == doorBay) {
                 const float dx0 = cx - 0.5f * DOOR_W;
                 const float dx1 = cx + 0.5f * DOOR_W;
-                const float dTop = base - DOOR_H;
-                p.rect(dx0 - 1.0f, dTop - 1.0f, dx1 + 1.0f, base, trim);
+                const float dTop = f.base - DOOR_H;
+                p.rect(dx0 - 1.0f, dTop - 1.0f, dx1 + 1.0f, f.base, trim);
                 if (doorOpen > 0.02f) {
-                    OpenDoor(p, dx0, dTop, dx1, base, doorOpen, h.mDoor);
+                    OpenDoor(p, dx0, dTop, dx1, f.base, doorOpen, h.mDoor);
                 } else {
-                    ClosedDoor(p, dx0, dTop, dx1, base, h.mDoor);
+                    ClosedDoor(p, dx0, dTop, dx1, f.base, h.mDoor);
                 }
                 if (p.night()) {
                     p.rect(cx - 0.8f, dTop - 4.2f, cx + 0.8f, dTop - 2.2f, SDL_Color{255, 214, 140, 255});
@@ -109,17 +133,20 @@ void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float
             p.window(cx - 3.75f, top, 7.5f, 9.5f, id++, seed, 16.0f);
         }
     }
-    p.window(gc - 3.0f, eave - 0.3f * roofH - 7.0f, 6.0f, 7.0f, 90, seed, 12.0f);
+    p.window(f.gc - 3.0f, f.eave - 0.3f * f.roofH - 7.0f, 6.0f, 7.0f, 90, seed, 12.0f);
+}
 
+void HouseRoof(Painter& p, const HouseDef& h, float ground) {
+    const HouseFrame f = FrameOf(h, ground);
     // The roof over the long side, seen slanting away from the gable.
     const float half = 0.5f * h.mGableW;
     const float side = h.mGableLeft ? 1.0f : -1.0f;
-    const float farEave = h.mGableLeft ? lx1 + 1.5f : lx0 - 1.5f;
-    const float nearEave = h.mGableLeft ? gx1 + 0.8f : gx0 - 0.8f;
-    const Vec2 a{gc, ridge};
-    const Vec2 b{farEave - side * half, ridge};
-    const Vec2 c{farEave, eave + 1.2f};
-    const Vec2 d{nearEave, eave + 1.2f};
+    const float farEave = h.mGableLeft ? f.lx1 + 1.5f : f.lx0 - 1.5f;
+    const float nearEave = h.mGableLeft ? f.gx1 + 0.8f : f.gx0 - 0.8f;
+    const Vec2 a{f.gc, f.ridge};
+    const Vec2 b{farEave - side * half, f.ridge};
+    const Vec2 c{farEave, f.eave + 1.2f};
+    const Vec2 d{nearEave, f.eave + 1.2f};
     const SDL_Color roof = p.lit(h.mRoof);
     const SDL_Color roofHi = Scale(roof, 1.08f);
     const SDL_Color roofLo = Scale(roof, 0.78f);
@@ -133,23 +160,40 @@ void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float
     }
     p.line(a.x, a.y, b.x, b.y, 1.2f, Scale(roof, 0.6f));
     p.line(d.x, d.y, c.x, c.y, 1.0f, Scale(roof, 0.5f));
-    p.line(gx0 - 0.8f, eave + 1.2f, gc, ridge - 0.6f, 1.6f, trim);
-    p.line(gc, ridge - 0.6f, gx1 + 0.8f, eave + 1.2f, 1.6f, trim);
+    const SDL_Color trim = p.lit(TRIM_WHITE);
+    p.line(f.gx0 - 0.8f, f.eave + 1.2f, f.gc, f.ridge - 0.6f, 1.6f, trim);
+    p.line(f.gc, f.ridge - 0.6f, f.gx1 + 0.8f, f.eave + 1.2f, 1.6f, trim);
 
-    // The chimney stands on the long side's roof; its smoke leaves 12 above the roof.
-    const float chX = lx0 + (h.mGableLeft ? 0.6f : 0.4f) * h.mLongW;
-    const float chBase = eave - 0.6f * roofH;
+    // The chimney stands on the long side's roof.
+    const float chX = ChimneyX(h, f);
+    const float chBase = ChimneyBase(f);
     const SDL_Color brick = p.lit(SDL_Color{150, 82, 64, 255});
     p.rect(chX - 2.5f, chBase - 10.0f, chX + 2.5f, chBase + 2.0f, brick);
     p.rect(chX - 3.2f, chBase - 11.5f, chX + 3.2f, chBase - 10.0f, Scale(brick, 0.7f));
-    p.smoke(chX, chBase - 12.0f, seed);
 }
 
-float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen) {
-    // Local units: the painter's scale about (lx, ground) makes it its real size.
+void HouseSmoke(Painter& p, const HouseDef& h, float ground, unsigned seed) {
+    // The smoke leaves 12 above the chimney's foot on the roof.
+    const HouseFrame f = FrameOf(h, ground);
+    p.smoke(ChimneyX(h, f), ChimneyBase(f) - 12.0f, seed);
+}
+
+void DrawHouse(Painter& p, const HouseDef& h, float ground, unsigned seed, float doorOpen,
+               SceneryCache* cache, int firstPart) {
+    CachedPart(p, cache, firstPart, [&](Painter& q) { HouseWalls(q, h, ground); });
+    HouseOpenings(p, h, ground, seed, doorOpen);
+    CachedPart(p, cache, firstPart + 1, [&](Painter& q) { HouseRoof(q, h, ground); });
+    HouseSmoke(p, h, ground, seed);
+}
+
+namespace {
+
+constexpr float TOWER_H = 48.0f;
+
+// The plinth and the banded tower with the frame round its door.
+void LighthouseTower(Painter& p, float lx, float ground) {
     const float base = ground - 3.4f;
-    const float towerH = 48.0f;
-    const float top = base - towerH;
+    const float towerH = TOWER_H;
     p.rectV(lx - 15.0f, base, lx + 15.0f, ground + 1.5f, p.lit(PLINTH_TOP), p.lit(PLINTH_BOTTOM));
     p.rect(lx - 15.0f, base, lx + 15.0f, base + 0.8f, p.lit(SDL_Color{176, 170, 160, 255}));
 
@@ -171,11 +215,11 @@ float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen) {
         p.quad(p.S(m0, y0), p.S(lx + w0, y0), p.S(lx + w1, y1), p.S(m1, y1), mid, right, right, mid);
     }
     p.rect(lx - 3.2f, base - 10.0f, lx + 3.2f, base, p.lit(TRIM_WHITE));
-    OpenDoor(p, lx - 2.5f, base - 9.0f, lx + 2.5f, base, doorOpen, SDL_Color{96, 62, 44, 255});
-    p.window(lx - 1.5f, base - 22.0f, 3.0f, 4.0f, 1, 4711u, 8.0f);
-    p.window(lx - 1.3f, base - 36.0f, 2.6f, 3.6f, 2, 4711u, 8.0f);
+}
 
-    // Gallery, lantern room, dome and finial.
+// Gallery, lantern room, dome and finial.
+void LighthouseTop(Painter& p, float lx, float ground) {
+    const float top = ground - 3.4f - TOWER_H;
     const SDL_Color iron = p.lit(IRON);
     p.rect(lx - 9.5f, top - 1.5f, lx + 9.5f, top + 0.8f, iron);
     for (float x = lx - 9.0f; x <= lx + 9.01f; x += 2.25f) {
@@ -184,7 +228,6 @@ float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen) {
     p.rect(lx - 9.0f, top - 5.8f, lx + 9.0f, top - 5.1f, iron);
     const float lampTop = top - 12.0f;
     const float lampBottom = top - 1.5f;
-    const float lampY = ground - LIGHTHOUSE_LAMP_H; // the middle of the lantern room
     if (p.night()) {
         p.rectV(lx - 4.5f, lampTop, lx + 4.5f, lampBottom, SDL_Color{255, 230, 140, 255},
                 SDL_Color{255, 214, 80, 255});
@@ -208,7 +251,20 @@ float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen) {
     }
     p.line(lx, lampTop - 4.5f, lx, lampTop - 8.5f, 0.7f, iron);
     p.disc(lx, lampTop - 8.8f, 0.9f, iron, 6);
+}
 
+} // namespace
+
+float DrawLighthouse(Painter& p, float lx, float ground, float doorOpen, SceneryCache* cache, int firstPart) {
+    // Local units: the painter's scale about (lx, ground) makes it its real size.
+    const float base = ground - 3.4f;
+    CachedPart(p, cache, firstPart, [&](Painter& q) { LighthouseTower(q, lx, ground); });
+    OpenDoor(p, lx - 2.5f, base - 9.0f, lx + 2.5f, base, doorOpen, SDL_Color{96, 62, 44, 255});
+    p.window(lx - 1.5f, base - 22.0f, 3.0f, 4.0f, 1, 4711u, 8.0f);
+    p.window(lx - 1.3f, base - 36.0f, 2.6f, 3.6f, 2, 4711u, 8.0f);
+    CachedPart(p, cache, firstPart + 1, [&](Painter& q) { LighthouseTop(q, lx, ground); });
+
+    const float lampY = ground - LIGHTHOUSE_LAMP_H; // the middle of the lantern room
     if (p.night()) {
         const float k = 1.0f - p.v.mDaylight;
         const float pulse = 0.85f + 0.15f * std::sin(1.5f * p.v.mTime);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Harbour {
 namespace {
@@ -40,6 +41,46 @@ float NearHill(float wx) {
                     10.0f + 22.0f * ValueNoise1D(0.003f * wx, 21u) + 6.0f * ValueNoise1D(0.02f * wx, 22u));
 }
 
+// Heights on a layer's lattice, worked out the first time a column is asked for: the hills never
+// change, only slide.
+class Lattice {
+  public:
+    Lattice(float step, float (*height)(float)) : mStep(step), mHeight(height) {}
+    float at(int k) {
+        const float wx = mStep * static_cast<float>(k);
+        const int i = k - FIRST;
+        if (i < 0 || i >= SIZE) {
+            return mHeight(wx);
+        }
+        if (mKnown.empty()) {
+            mKnown.assign(SIZE, false);
+            mValue.assign(SIZE, 0.0f);
+        }
+        if (!mKnown[static_cast<size_t>(i)]) {
+            mValue[static_cast<size_t>(i)] = mHeight(wx);
+            mKnown[static_cast<size_t>(i)] = true;
+        }
+        return mValue[static_cast<size_t>(i)];
+    }
+
+  private:
+    static constexpr int FIRST = -256;
+    static constexpr int SIZE = 4096; // far beyond both ends of the world at every parallax
+    float mStep;
+    float (*mHeight)(float);
+    std::vector<bool> mKnown;
+    std::vector<float> mValue;
+};
+
+float ConiferTall(float wx) {
+    return 9.0f + 9.0f * (0.5f + 0.5f * ValueNoise1D(0.37f * wx, 23u));
+}
+
+Lattice sFar(HILL_COLUMN_PX, FarHill);
+Lattice sNear(NEAR_COLUMN_PX, NearHill);
+Lattice sConiferFoot(CONIFER_STEP, NearHill);
+Lattice sConiferTall(CONIFER_STEP, ConiferTall);
+
 } // namespace
 
 void DrawHorizonHills(const HarbourView& v, float toTwilight, float toDay) {
@@ -60,10 +101,10 @@ void DrawHorizonHills(const HarbourView& v, float toTwilight, float toDay) {
         const int k0 = static_cast<int>(std::floor(shift / HILL_COLUMN_PX));
         const int k1 = static_cast<int>(std::ceil((shift + W) / HILL_COLUMN_PX));
         float prevX = HILL_COLUMN_PX * static_cast<float>(k0);
-        float prevH = FarHill(prevX);
+        float prevH = sFar.at(k0);
         for (int k = k0 + 1; k <= k1; ++k) {
             const float wx = HILL_COLUMN_PX * static_cast<float>(k);
-            const float h = FarHill(wx);
+            const float h = sFar.at(k);
             const float sa = prevX - shift;
             const float sb = wx - shift;
             sHills.quad({sa, horizon - prevH}, {sb, horizon - h}, {sb, base}, {sa, base}, farTop, farTop,
@@ -80,10 +121,10 @@ void DrawHorizonHills(const HarbourView& v, float toTwilight, float toDay) {
         const int k0 = static_cast<int>(std::floor(shift / NEAR_COLUMN_PX));
         const int k1 = static_cast<int>(std::ceil((shift + W) / NEAR_COLUMN_PX));
         float prevX = NEAR_COLUMN_PX * static_cast<float>(k0);
-        float prevH = NearHill(prevX);
+        float prevH = sNear.at(k0);
         for (int k = k0 + 1; k <= k1; ++k) {
             const float wx = NEAR_COLUMN_PX * static_cast<float>(k);
-            const float h = NearHill(wx);
+            const float h = sNear.at(k);
             if (h > 0.0f || prevH > 0.0f) {
                 const float sa = prevX - shift;
                 const float sb = wx - shift;
@@ -97,11 +138,11 @@ void DrawHorizonHills(const HarbourView& v, float toTwilight, float toDay) {
         const int c1 = static_cast<int>(std::ceil((shift + W + 4.0f) / CONIFER_STEP));
         for (int c = c0; c <= c1; ++c) {
             const float wx = CONIFER_STEP * static_cast<float>(c);
-            const float h = NearHill(wx);
+            const float h = sConiferFoot.at(c);
             if (h < 8.0f) {
                 continue;
             }
-            const float tall = 9.0f + 9.0f * (0.5f + 0.5f * ValueNoise1D(0.37f * wx, 23u));
+            const float tall = sConiferTall.at(c);
             const float sx = wx - shift;
             const float foot = horizon - h + 2.0f;
             sHills.tri({sx - 3.5f, foot}, {sx + 3.5f, foot}, {sx, foot - tall}, near, near, near);
@@ -152,20 +193,27 @@ void DrawPier(const HarbourView& v, float screenW) {
     float hi = 0.0f;
     VisibleRange(p, screenW, 10.0f, lo, hi);
     const SDL_Color wood = p.lit(SDL_Color{88, 66, 48, 255});
-    for (float x = 10.0f; x <= PIER_DECK_END_X + 0.01f; x += 42.0f) {
+    // The piles stand where they stand; their colours follow the land light and, under water, the
+    // water's light (the first key; the second notices a seabed of another shape).
+    static SceneryCache sPiles;
+    sPiles.prepare(p, WaterLight(), v.mWorld ? v.mWorld->groundY(PIER_DECK_END_X) : -1.0f);
+    int pile = 0;
+    for (float x = 10.0f; x <= PIER_DECK_END_X + 0.01f; x += 42.0f, ++pile) {
         if (x + 2.0f < lo || x - 2.0f > hi) {
             continue;
         }
-        const float bed = v.mWorld ? v.mWorld->groundY(x) : 60.0f;
-        if (bed <= PILE_TOP) {
-            continue;
-        }
-        const float bottom = bed + 4.0f;
-        // Dry above the water line, then fading into the water's colour with depth.
-        p.rect(x - 2.0f, PILE_TOP, x + 2.0f, 0.0f, wood);
-        const SDL_Color wet = FoggedByDepth(wood, 0.0f);
-        const SDL_Color deep = FoggedByDepth(wood, bottom / 10.0f);
-        p.rectV(x - 2.0f, 0.0f, x + 2.0f, bottom, wet, deep);
+        sPiles.part(p, pile, [&](Painter& q) {
+            const float bed = v.mWorld ? v.mWorld->groundY(x) : 60.0f;
+            if (bed <= PILE_TOP) {
+                return;
+            }
+            const float bottom = bed + 4.0f;
+            // Dry above the water line, then fading into the water's colour with depth.
+            q.rect(x - 2.0f, PILE_TOP, x + 2.0f, 0.0f, wood);
+            const SDL_Color wet = FoggedByDepth(wood, 0.0f);
+            const SDL_Color deep = FoggedByDepth(wood, bottom / 10.0f);
+            q.rectV(x - 2.0f, 0.0f, x + 2.0f, bottom, wet, deep);
+        });
     }
     const float x0 = std::max(0.0f, lo);
     const float x1 = std::min(PIER_DECK_END_X, hi);

@@ -14,76 +14,8 @@
 namespace Harbour {
 namespace {
 
-using WorldMath::SmoothStep;
-
 constexpr SDL_Color TREE_HAZE{150, 180, 205, 255};
 constexpr SDL_Color STACK_HAZE{176, 200, 220, 255};
-constexpr SDL_Color ROCK{136, 126, 112, 255};
-constexpr SDL_Color GRASS_TOP{96, 134, 62, 255};
-constexpr SDL_Color GRASS_BOTTOM{70, 104, 50, 255};
-
-// Unit directions of an eight-cornered boulder, worked out once.
-struct Octagon {
-    float mCos[8];
-    float mSin[8];
-    float mShade[8]; // Lambert light of the facet between corner k and k + 1
-    Octagon() {
-        // Light from the upper left and towards the viewer.
-        const float lx = -0.5f;
-        const float ly = -0.62f;
-        const float lz = 0.6f;
-        const float len = std::sqrt(lx * lx + ly * ly + lz * lz);
-        for (int k = 0; k < 8; ++k) {
-            const float a = TWO_PI_F * static_cast<float>(k) / 8.0f;
-            mCos[k] = std::cos(a);
-            mSin[k] = std::sin(a);
-            const float mid = a + TWO_PI_F / 16.0f;
-            // a facet tilted outwards: its normal leans towards the facet's direction
-            const float nx = 0.62f * std::cos(mid);
-            const float ny = 0.62f * std::sin(mid);
-            const float nz = 0.78f;
-            const float lambert = std::max(0.0f, (nx * lx + ny * ly + nz * lz) / len);
-            mShade[k] = 0.5f + 0.62f * lambert;
-        }
-    }
-};
-
-const Octagon& Oct() {
-    static const Octagon sOct;
-    return sOct;
-}
-
-// One boulder: eight shaded facets, a shadow below it where asked for and, now and then, a crack.
-void Boulder(Painter& p, float cx, float cy, float r, SDL_Color tone, unsigned seed, int i, bool shadow) {
-    const Octagon& o = Oct();
-    Vec2 corner[8];
-    for (int k = 0; k < 8; ++k) {
-        const float rr = r * (0.78f + 0.34f * Hash01(i * 8 + k, seed));
-        corner[k] = p.S(cx + rr * o.mCos[k], cy + 0.8f * rr * o.mSin[k]);
-    }
-    const Vec2 c = p.S(cx, cy);
-    if (shadow) {
-        // the lower half of the outline, shifted down and right
-        const Vec2 off = p.S(cx + 0.18f * r, cy + 0.3f * r);
-        const Vec2 shift{off.x - c.x, off.y - c.y};
-        const SDL_Color dark = Scale(tone, 0.68f); // opaque, so the batch stays one run
-        const Vec2 s0{corner[0].x + shift.x, corner[0].y + shift.y};
-        const Vec2 s2{corner[2].x + shift.x, corner[2].y + shift.y};
-        const Vec2 s4{corner[4].x + shift.x, corner[4].y + shift.y};
-        p.tri(off, s0, s2, dark);
-        p.tri(off, s2, s4, dark);
-    }
-    const SDL_Color middle = Scale(tone, 0.5f + 0.62f * 0.6f);
-    for (int k = 0; k < 8; ++k) {
-        const SDL_Color facet = Scale(tone, o.mShade[k]);
-        p.tri(c, corner[k], corner[(k + 1) & 7], middle, facet, facet);
-    }
-    if (Hash01(i, seed + 7u) < 0.3f) {
-        const SDL_Color crack = Scale(tone, 0.45f);
-        const float a = 0.6f * r;
-        p.line(cx - a * 0.5f, cy - a * 0.4f, cx + a * 0.2f, cy + a * 0.5f, 0.5f, crack);
-    }
-}
 
 // Colour of a tree part: lit, then pulled towards the distance haze.
 SDL_Color TreeColour(const Painter& p, SDL_Color c, float haze) {
@@ -251,7 +183,66 @@ float StackHole(const SeaStack& st, float u) {
     return 0.62f * st.h * std::sqrt(std::max(0.0f, 1.0f - q * q));
 }
 
+// Unit directions of an eight-cornered boulder, worked out once.
+struct Octagon {
+    float mCos[8];
+    float mSin[8];
+    float mShade[8]; // Lambert light of the facet between corner k and k + 1
+    Octagon() {
+        // Light from the upper left and towards the viewer.
+        const float lx = -0.5f;
+        const float ly = -0.62f;
+        const float lz = 0.6f;
+        const float len = std::sqrt(lx * lx + ly * ly + lz * lz);
+        for (int k = 0; k < 8; ++k) {
+            const float a = TWO_PI_F * static_cast<float>(k) / 8.0f;
+            mCos[k] = std::cos(a);
+            mSin[k] = std::sin(a);
+            const float mid = a + TWO_PI_F / 16.0f;
+            // a facet tilted outwards: its normal leans towards the facet's direction
+            const float nx = 0.62f * std::cos(mid);
+            const float ny = 0.62f * std::sin(mid);
+            const float nz = 0.78f;
+            const float lambert = std::max(0.0f, (nx * lx + ny * ly + nz * lz) / len);
+            mShade[k] = 0.5f + 0.62f * lambert;
+        }
+    }
+};
+
+const Octagon& Oct() {
+    static const Octagon sOct;
+    return sOct;
+}
+
+// One boulder: eight shaded facets, a shadow below it where asked for and, now and then, a crack.
 } // namespace
+
+void Boulder(Painter& p, float cx, float cy, float r, SDL_Color tone, unsigned seed, int i, bool shadow) {
+    const Octagon& o = Oct();
+    Vec2 corner[8];
+    for (int k = 0; k < 8; ++k) {
+        const float rr = r * (0.78f + 0.34f * Hash01(i * 8 + k, seed));
+        corner[k] = p.S(cx + rr * o.mCos[k], cy + 0.8f * rr * o.mSin[k]);
+    }
+    const Vec2 c = p.S(cx, cy);
+    if (shadow) {
+        // the lower half of the outline, shifted down and right
+        const Vec2 off = p.S(cx + 0.18f * r, cy + 0.3f * r);
+        const SDL_Color dark = Scale(tone, 0.68f); // opaque, so the batch stays one run
+        p.shiftedTri(off, corner[0], corner[2], c, dark);
+        p.shiftedTri(off, corner[2], corner[4], c, dark);
+    }
+    const SDL_Color middle = Scale(tone, 0.5f + 0.62f * 0.6f);
+    for (int k = 0; k < 8; ++k) {
+        const SDL_Color facet = Scale(tone, o.mShade[k]);
+        p.tri(c, corner[k], corner[(k + 1) & 7], middle, facet, facet);
+    }
+    if (Hash01(i, seed + 7u) < 0.3f) {
+        const SDL_Color crack = Scale(tone, 0.45f);
+        const float a = 0.6f * r;
+        p.line(cx - a * 0.5f, cy - a * 0.4f, cx + a * 0.2f, cy + a * 0.5f, 0.5f, crack);
+    }
+}
 
 void VisibleRange(const Painter& p, float screenW, float margin, float& lo, float& hi) {
     // The view zoom shows the screen from mViewOX on, W / zoom wide.
@@ -358,126 +349,6 @@ void DrawSeaStack(Painter& p, const SeaStack& st, float cx) {
                 MixColor(tones[static_cast<int>(3.0f * Hash01(i, st.seed + 14u)) % 3], colour(hgt), 0.5f);
             Boulder(p, bx, -hgt, r, t, st.seed + 15u, i, false); // far away: no shadow
         }
-    }
-}
-
-void DrawRockFace(Painter& p, const std::function<float(float)>& height, float xMin, float xMax,
-                  float screenW, unsigned seed, bool grass) {
-    constexpr float COL = 4.0f;
-    constexpr float FOOT_Y = 8.0f; // the face reaches a little under the water line
-    float lo = 0.0f;
-    float hi = 0.0f;
-    VisibleRange(p, screenW, 8.0f, lo, hi);
-    lo = std::max(lo, xMin);
-    hi = std::min(hi, xMax);
-    if (lo >= hi) {
-        return;
-    }
-    // Column edges on a lattice fixed to xMin, so nothing swims while the camera moves; three
-    // extra edges on each side for the slope of the light.
-    const int k0 = static_cast<int>(std::floor((lo - xMin) / COL));
-    const int k1 = static_cast<int>(std::ceil((hi - xMin) / COL));
-    const int count = k1 - k0 + 1;
-    static std::vector<float> sH;
-    sH.resize(static_cast<size_t>(count + 6));
-    for (int k = 0; k < count + 6; ++k) {
-        sH[static_cast<size_t>(k)] = std::max(0.0f, height(xMin + COL * static_cast<float>(k0 + k - 3)));
-    }
-    auto H = [&](int k) { return sH[static_cast<size_t>(k - k0 + 3)]; };
-    // The light of each edge: lighter on slopes facing left, mottled along the face.
-    static std::vector<float> sShade;
-    sShade.resize(static_cast<size_t>(count));
-    for (int k = k0; k <= k1; ++k) {
-        const float x = xMin + COL * static_cast<float>(k);
-        const float s = Clamp((H(k - 3) - H(k + 3)) / 24.0f, -1.0f, 1.0f);
-        sShade[static_cast<size_t>(k - k0)] =
-            (1.0f - 0.25f * s) * (0.84f + 0.3f * (0.5f + 0.5f * ValueNoise1D(0.013f * x, seed + 3u)));
-    }
-    const SDL_Color rock = p.lit(ROCK);
-    // ... and lighter higher up.
-    auto faceColour = [&](int k, float y) {
-        return Scale(rock,
-                     sShade[static_cast<size_t>(k - k0)] * (0.72f + 0.38f * SmoothStep(0.0f, -160.0f, y)));
-    };
-    for (int k = k0; k < k1; ++k) {
-        const float ha = H(k);
-        const float hb = H(k + 1);
-        if (ha <= 0.5f && hb <= 0.5f) {
-            continue;
-        }
-        const float xa = xMin + COL * static_cast<float>(k);
-        const float xb = xa + COL;
-        p.quad(p.S(xa, -ha), p.S(xb, -hb), p.S(xb, FOOT_Y), p.S(xa, FOOT_Y), faceColour(k, -ha),
-               faceColour(k + 1, -hb), faceColour(k + 1, 0.0f), faceColour(k, 0.0f));
-    }
-
-    // Three layers of boulders, large and sparse at the back to small and dense in front.
-    struct Layer {
-        float mCellW, mCellH, mR, mChance;
-    };
-    constexpr Layer LAYERS[3] = {
-        {40.0f, 34.0f, 11.0f, 0.4f}, {28.0f, 24.0f, 7.5f, 0.22f}, {18.0f, 16.0f, 4.5f, 0.05f}};
-    for (int l = 0; l < 3; ++l) {
-        const Layer& L = LAYERS[l];
-        const unsigned ls = seed + 101u * static_cast<unsigned>(l + 1);
-        const int c0 = static_cast<int>(std::floor(lo / L.mCellW));
-        const int c1 = static_cast<int>(std::ceil(hi / L.mCellW));
-        for (int c = c0; c <= c1; ++c) {
-            const float bx = L.mCellW * (static_cast<float>(c) + 0.15f + 0.7f * Hash01(c, ls));
-            if (bx < lo || bx > hi || bx < xMin || bx > xMax) {
-                continue;
-            }
-            const float kf = (bx - xMin) / COL;
-            const int k = std::clamp(static_cast<int>(std::floor(kf)), k0, k1 - 1);
-            const float t = kf - static_cast<float>(k);
-            const float surface = H(k) + (H(k + 1) - H(k)) * t;
-            const int rows = static_cast<int>(surface / L.mCellH);
-            for (int r = 0; r < rows; ++r) {
-                const int i = c * 97 + r;
-                if (Hash01(i, ls + 1u) > L.mChance) {
-                    continue;
-                }
-                const float rad = L.mR * (0.7f + 0.6f * Hash01(i, ls + 2u));
-                const float depth = L.mCellH * (static_cast<float>(r) + 0.3f + 0.4f * Hash01(i, ls + 3u));
-                if (depth < rad + 3.0f) {
-                    continue; // keep the crest line clean
-                }
-                const float y = -surface + depth;
-                if (y > -1.0f) {
-                    continue;
-                }
-                const float tint = 0.86f + 0.3f * Hash01(i, ls + 4u);
-                Boulder(p, bx, y, rad, Scale(faceColour(k, y), tint), ls + 5u, i, true);
-            }
-        }
-    }
-
-    if (!grass) {
-        return;
-    }
-    const SDL_Color gTop = p.lit(GRASS_TOP);
-    const SDL_Color gBottom = p.lit(GRASS_BOTTOM);
-    auto cap = [&](int k) {
-        const float x = xMin + COL * static_cast<float>(k);
-        const float slope = std::fabs(height(x + 3.0f) - height(x - 3.0f)) / 6.0f;
-        return slope < 0.8f ? 9.0f * (1.0f - slope / 0.8f) : 0.0f;
-    };
-    // The cap in pieces two columns wide, lifted a little so it covers the face's top edge.
-    float capA = cap(k0);
-    for (int k = k0; k < k1; k += 2) {
-        const int kb = std::min(k + 2, k1);
-        const float capB = cap(kb);
-        const float ha = H(k);
-        const float hb = H(kb);
-        if ((capA > 0.0f || capB > 0.0f) && (ha > 0.5f || hb > 0.5f)) {
-            const float xa = xMin + COL * static_cast<float>(k);
-            const float xb = xMin + COL * static_cast<float>(kb);
-            const float hm = std::max(H(k + 1), 0.5f * (ha + hb)); // keep a bulge between under the grass
-            const float lift = 0.6f + (hm - 0.5f * (ha + hb));
-            p.quad(p.S(xa, -ha - lift), p.S(xb, -hb - lift), p.S(xb, -hb + capB), p.S(xa, -ha + capA), gTop,
-                   gTop, gBottom, gBottom);
-        }
-        capA = capB;
     }
 }
 

@@ -38,8 +38,13 @@ Painter::Painter(const HarbourView& view, int slot) : v(view), body(sBody[slot])
     glow.mIndices.clear();
 }
 
+Painter::Painter(const HarbourView& view, GeometryBatch& bodyBatch, GeometryBatch& glowBatch)
+    : v(view), body(bodyBatch), glow(glowBatch), mPooled(false) {}
+
 Painter::~Painter() {
-    sOpen = std::max(0, sOpen - 1);
+    if (mPooled) {
+        sOpen = std::max(0, sOpen - 1);
+    }
 }
 
 Vec2 Painter::S(float wx, float wy) const {
@@ -106,12 +111,31 @@ void Painter::disc(float cx, float cy, float rx, float ry, SDL_Color centre, SDL
     const float sx = rx * mSc;
     const float sy = ry * mSc;
     Vec2 prev{c.x + sx, c.y};
+    Vec2 prevOffset{sx, 0.0f};
     for (int i = 1; i <= n; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
-        const Vec2 next{c.x + sx * std::cos(a), c.y + sy * std::sin(a)};
+        const Vec2 offset{sx * std::cos(a), sy * std::sin(a)};
+        const Vec2 next{c.x + offset.x, c.y + offset.y};
+        if (mRecording) {
+            // The rim is worked out from the camera-relative centre: replayed the same way.
+            const int first = static_cast<int>(body.mVerts.size());
+            mRecording->addFixup({first + 1, 0, c, prevOffset, Vec2{}});
+            mRecording->addFixup({first + 2, 0, c, offset, Vec2{}});
+        }
         body.tri(c, prev, next, centre, rim, rim);
         prev = next;
+        prevOffset = offset;
     }
+}
+
+void Painter::shiftedTri(Vec2 to, Vec2 b, Vec2 c, Vec2 from, SDL_Color col) {
+    const Vec2 shift{to.x - from.x, to.y - from.y};
+    if (mRecording) {
+        const int first = static_cast<int>(body.mVerts.size());
+        mRecording->addFixup({first + 1, 1, b, to, from});
+        mRecording->addFixup({first + 2, 1, c, to, from});
+    }
+    body.tri(to, Vec2{b.x + shift.x, b.y + shift.y}, Vec2{c.x + shift.x, c.y + shift.y}, col, col, col);
 }
 
 void Painter::halo(float cx, float cy, float r, SDL_Color c) {

@@ -151,18 +151,23 @@ float DrawFishHall(const HarbourView& v, float hallX, float halfWidth, float dec
     }
     const float x0 = hallX - halfWidth;
     const float x1 = hallX + halfWidth;
-    const SDL_Color planks = p.lit(HALL_PLANKS);
-    const SDL_Color white = p.lit(WHITE);
+    // Walls, roof, crates and the davit never move: kept from frame to frame.
+    static SceneryCache sHall;
+    sHall.prepare(p, hallX + 1000.0f * halfWidth, deckY + 10000.0f * pierEndX);
 
     // Walls: boards every 5, white corners, the shadow under the eave.
-    p.rect(x0, top, x1, base, planks);
-    const SDL_Color seam = Scale(planks, 0.78f);
-    for (float x = x0 + 5.0f; x < x1 - 0.5f; x += 5.0f) {
-        p.rect(x - 0.25f, top, x + 0.25f, base, seam);
-    }
-    p.rectV(x0, top, x1, top + 4.0f, Scale(planks, 0.5f), planks);
-    p.rect(x0, top, x0 + 1.5f, base, white);
-    p.rect(x1 - 1.5f, top, x1, base, white);
+    sHall.part(p, 0, [&](Painter& q) {
+        const SDL_Color planks = q.lit(HALL_PLANKS);
+        const SDL_Color white = q.lit(WHITE);
+        q.rect(x0, top, x1, base, planks);
+        const SDL_Color seam = Scale(planks, 0.78f);
+        for (float x = x0 + 5.0f; x < x1 - 0.5f; x += 5.0f) {
+            q.rect(x - 0.25f, top, x + 0.25f, base, seam);
+        }
+        q.rectV(x0, top, x1, top + 4.0f, Scale(planks, 0.5f), planks);
+        q.rect(x0, top, x0 + 1.5f, base, white);
+        q.rect(x1 - 1.5f, top, x1, base, white);
+    });
 
     // The sliding double door: lit inside at night, or while somebody goes in or out.
     const float doorTop = top + 9.0f;
@@ -213,20 +218,22 @@ float DrawFishHall(const HarbourView& v, float hallX, float halfWidth, float dec
     }
 
     // Roof with the ventilator on the ridge.
-    const SDL_Color roof = p.lit(HALL_ROOF);
-    p.quad(p.S(x0 - 3.0f, top + 0.5f), p.S(x1 + 3.0f, top + 0.5f), p.S(x1 - 10.0f, top - 15.0f),
-           p.S(x0 + 10.0f, top - 15.0f), Scale(roof, 0.8f), Scale(roof, 0.8f), Scale(roof, 1.1f),
-           Scale(roof, 1.1f));
-    p.line(x0 + 10.0f, top - 15.0f, x1 - 10.0f, top - 15.0f, 1.0f, Scale(roof, 0.6f));
-    const SDL_Color vent = p.lit(SDL_Color{120, 124, 128, 255});
-    p.rect(hallX - 4.0f, top - 20.0f, hallX + 4.0f, top - 15.0f, vent);
-    p.tri(p.S(hallX - 5.5f, top - 20.0f), p.S(hallX + 5.5f, top - 20.0f), p.S(hallX, top - 23.0f),
-          Scale(vent, 0.8f));
+    sHall.part(p, 1, [&](Painter& q) {
+        const SDL_Color roof = q.lit(HALL_ROOF);
+        q.quad(q.S(x0 - 3.0f, top + 0.5f), q.S(x1 + 3.0f, top + 0.5f), q.S(x1 - 10.0f, top - 15.0f),
+               q.S(x0 + 10.0f, top - 15.0f), Scale(roof, 0.8f), Scale(roof, 0.8f), Scale(roof, 1.1f),
+               Scale(roof, 1.1f));
+        q.line(x0 + 10.0f, top - 15.0f, x1 - 10.0f, top - 15.0f, 1.0f, Scale(roof, 0.6f));
+        const SDL_Color vent = q.lit(SDL_Color{120, 124, 128, 255});
+        q.rect(hallX - 4.0f, top - 20.0f, hallX + 4.0f, top - 15.0f, vent);
+        q.tri(q.S(hallX - 5.5f, top - 20.0f), q.S(hallX + 5.5f, top - 20.0f), q.S(hallX, top - 23.0f),
+              Scale(vent, 0.8f));
 
-    // The name board (its text is the engine's) and the lamp above the door.
-    p.rect(hallX - 42.0f, top + 2.5f, hallX + 42.0f, top + 12.5f, p.lit(SDL_Color{226, 216, 190, 255}));
-    p.rect(hallX - 41.0f, top + 3.5f, hallX + 41.0f, top + 11.5f, p.lit(SDL_Color{54, 46, 40, 255}));
-    p.rect(hallX - 2.5f, top + 0.5f, hallX + 2.5f, top + 1.8f, p.lit(IRON));
+        // The name board (its text is the engine's) and the lamp's bracket above the door.
+        q.rect(hallX - 42.0f, top + 2.5f, hallX + 42.0f, top + 12.5f, q.lit(SDL_Color{226, 216, 190, 255}));
+        q.rect(hallX - 41.0f, top + 3.5f, hallX + 41.0f, top + 11.5f, q.lit(SDL_Color{54, 46, 40, 255}));
+        q.rect(hallX - 2.5f, top + 0.5f, hallX + 2.5f, top + 1.8f, q.lit(IRON));
+    });
     if (p.night()) {
         p.disc(hallX, top + 2.2f, 1.6f, 1.2f, SDL_Color{255, 230, 170, 255}, SDL_Color{255, 230, 170, 255},
                8);
@@ -238,26 +245,29 @@ float DrawFishHall(const HarbourView& v, float hallX, float halfWidth, float dec
                p.lit(SDL_Color{200, 196, 180, 255}), 8);
     }
 
-    // Fish crates to the right, a barrel to the left.
-    const SDL_Color crate = p.lit(SDL_Color{170, 130, 84, 255});
-    const float cx = x1 + 4.0f;
-    for (int k = 0; k < 3; ++k) {
-        const float bx = cx + (k == 2 ? 4.0f : 9.0f * static_cast<float>(k));
-        const float by = base - (k == 2 ? 5.0f : 0.0f);
-        p.rect(bx, by - 5.0f, bx + 8.0f, by, crate);
-        p.rect(bx, by - 2.8f, bx + 8.0f, by - 2.2f, Scale(crate, 0.7f));
-        p.rect(bx + 0.5f, by - 5.0f, bx + 7.5f, by - 4.4f, p.lit(SDL_Color{190, 196, 204, 255}));
-    }
-    const SDL_Color barrel = p.lit(SDL_Color{120, 80, 50, 255});
-    p.rectV(x0 - 10.0f, base - 10.0f, x0 - 3.0f, base, Scale(barrel, 1.1f), Scale(barrel, 0.8f));
-    p.rect(x0 - 10.2f, base - 8.0f, x0 - 2.8f, base - 7.2f, p.lit(IRON));
-    p.rect(x0 - 10.2f, base - 2.8f, x0 - 2.8f, base - 2.0f, p.lit(IRON));
-
-    // The loading davit near the pier's end with its hook.
+    // Fish crates to the right, a barrel to the left, and the loading davit near the pier's end.
     const float dx = pierEndX - 18.0f;
+    sHall.part(p, 2, [&](Painter& q) {
+        const SDL_Color crate = q.lit(SDL_Color{170, 130, 84, 255});
+        const float cx = x1 + 4.0f;
+        for (int k = 0; k < 3; ++k) {
+            const float bx = cx + (k == 2 ? 4.0f : 9.0f * static_cast<float>(k));
+            const float by = base - (k == 2 ? 5.0f : 0.0f);
+            q.rect(bx, by - 5.0f, bx + 8.0f, by, crate);
+            q.rect(bx, by - 2.8f, bx + 8.0f, by - 2.2f, Scale(crate, 0.7f));
+            q.rect(bx + 0.5f, by - 5.0f, bx + 7.5f, by - 4.4f, q.lit(SDL_Color{190, 196, 204, 255}));
+        }
+        const SDL_Color barrel = q.lit(SDL_Color{120, 80, 50, 255});
+        q.rectV(x0 - 10.0f, base - 10.0f, x0 - 3.0f, base, Scale(barrel, 1.1f), Scale(barrel, 0.8f));
+        q.rect(x0 - 10.2f, base - 8.0f, x0 - 2.8f, base - 7.2f, q.lit(IRON));
+        q.rect(x0 - 10.2f, base - 2.8f, x0 - 2.8f, base - 2.0f, q.lit(IRON));
+        const SDL_Color iron = q.lit(IRON);
+        q.rect(dx - 1.0f, base - 30.0f, dx + 1.0f, base, iron);
+        q.line(dx, base - 30.0f, dx + 10.0f, base - 28.0f, 1.2f, iron);
+    });
+
+    // The davit's hook swings a little.
     const SDL_Color iron = p.lit(IRON);
-    p.rect(dx - 1.0f, base - 30.0f, dx + 1.0f, base, iron);
-    p.line(dx, base - 30.0f, dx + 10.0f, base - 28.0f, 1.2f, iron);
     const float sway = 0.8f * std::sin(1.3f * v.mTime);
     p.line(dx + 10.0f, base - 28.0f, dx + 10.0f + sway, base - 18.0f, 0.3f, iron);
     p.line(dx + 10.0f + sway, base - 18.0f, dx + 10.0f + sway, base - 16.0f, 0.7f, iron);

@@ -165,7 +165,11 @@ void Foam(Painter& p, const IslandDef& isl, float cx) {
     }
 }
 
-void DrawIsland(Painter& p, FrameView& art, const IslandDef& isl, float camX, float screenW) {
+// The rock faces of the islands, one per island of a world (a face notices when its island changes).
+constexpr int FACE_CACHES = 8;
+RockFaceCache sFaces[FACE_CACHES];
+
+void DrawIsland(Painter& p, FrameView& art, const IslandDef& isl, int index, float camX, float screenW) {
     const float cx = IslandCenterX(isl, screenW);
     art.mCamX = IslandCameraX(isl, camX, screenW);
     const float half = isl.mWidth / 2.0f;
@@ -187,8 +191,8 @@ void DrawIsland(Painter& p, FrameView& art, const IslandDef& isl, float camX, fl
     }
     const LandAt land{&isl, cx};
     DrawRockFace(
-        p, [&land](float x) { return land(x); }, cx - half, cx + half, screenW, isl.mSeed,
-        isl.mKind != ISLAND_REEFROCKS);
+        p, sFaces[index % FACE_CACHES], [&land](float x) { return land(x); }, cx - half, cx + half, screenW,
+        isl.mSeed, isl.mKind != ISLAND_REEFROCKS, static_cast<float>(isl.mKind));
     Trees(p, isl, cx, lo, hi);
     if (isl.mKind == ISLAND_NEEDLE) {
         NeedleMarker(p, isl, cx);
@@ -220,7 +224,7 @@ void DrawIslands(const HarbourView& v, float screenW) {
     for (float layer : LAYERS) {
         for (int i = 0; i < count; ++i) {
             if (std::fabs(islands[i].mParallax - layer) <= 0.01f) {
-                DrawIsland(p, art, islands[i], v.mCamX, screenW);
+                DrawIsland(p, art, islands[i], i, v.mCamX, screenW);
             }
         }
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -189,6 +190,71 @@ TEST_F(SeaChartPaint, IslandsStandOnTheWaterline) {
         EXPECT_LE(c.g, 150) << "neither sky nor island";
     }
     EXPECT_GT(towerTop.g, towerFoot.g + 20);
+}
+
+// The kept layer under what moves must give the very triangles a whole fill gives, frame after frame,
+// and be filled again exactly when the profile, the world, the bergs or the screen width change.
+TEST_F(SeaChartPaint, FixedLayerKeptUntilItsInputChanges) {
+    std::vector<Ice::MapMark> bergs;
+    Ice::MapMarks(bergs);
+    std::vector<float> birds = {10000.0f, 14000.0f};
+    int count = 0;
+    SetCurrentWorld(WORLD_HOME);
+    mIn.mIslands = GetIslands(count);
+    mIn.mIslandCount = count;
+    mIn.mBergs = &bergs;
+    mIn.mBirdXs = &birds;
+    mIn.mLureIn = true;
+    mIn.mLureDepthM = 30.0f;
+    SeaChart::FixedLayer layer;
+    auto expectSameAsFill = [&](const char* what) {
+        GeometryBatch whole;
+        SeaChart::Fill(mIn, whole);
+        GeometryBatch layered;
+        layer.appendTo(mIn, layered);
+        SeaChart::FillMoving(mIn, layered);
+        ASSERT_EQ(whole.mIndices, layered.mIndices) << what;
+        ASSERT_EQ(whole.mVerts.size(), layered.mVerts.size()) << what;
+        for (size_t i = 0; i < whole.mVerts.size(); ++i) {
+            const SDL_Vertex& a = whole.mVerts[i];
+            const SDL_Vertex& b = layered.mVerts[i];
+            ASSERT_EQ(a.position.x, b.position.x) << what << " vertex " << i;
+            ASSERT_EQ(a.position.y, b.position.y) << what << " vertex " << i;
+            ASSERT_EQ(a.color.r, b.color.r) << what << " vertex " << i;
+            ASSERT_EQ(a.color.g, b.color.g) << what << " vertex " << i;
+            ASSERT_EQ(a.color.b, b.color.b) << what << " vertex " << i;
+            ASSERT_EQ(a.color.a, b.color.a) << what << " vertex " << i;
+        }
+    };
+    struct Step {
+        const char* mName;
+        std::function<void()> mChange;
+        int mFills; // fills of the kept layer after this step
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, 1},
+        {"the boat, the lure and the birds move",
+         [&] {
+             mIn.mBoatX = 9000.0f;
+             mIn.mFacing = -1.0f;
+             mIn.mLureX = 8900.0f;
+             mIn.mTimeS = 4.5f;
+             mIn.mViewX0 = 8400.0f;
+             mIn.mViewX1 = 9680.0f;
+         },
+         1},
+        {"a new depth profile", [&] { mDepths[120] = 80.0f; }, 2},
+        {"the Southern Ocean with its bergs", [&] { mIn.mWorld = WORLD_SOUTH; }, 3},
+        {"a berg moved", [&] { bergs[0].mX += 10.0f; }, 4},
+        {"a wider screen", [&] { mIn.mScreenW = 1920.0f; }, 5},
+        {"nothing changed", [] {}, 5},
+    };
+    for (const Step& step : steps) {
+        step.mChange();
+        expectSameAsFill(step.mName);
+        EXPECT_EQ(layer.fills(), step.mFills) << step.mName;
+    }
+    SetCurrentWorld(WORLD_HOME);
 }
 
 TEST_F(SeaChartPaint, BirdsCircleOverTheirSpot) {

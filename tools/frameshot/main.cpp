@@ -24,9 +24,19 @@ struct Scene {
 };
 
 const Scene SCENES[] = {
-    {"harbour_noon", 900.0f, 12.0f, 0},      {"reef_night", 11000.0f, 23.0f, 0},
-    {"coast_dusk", 16000.0f, 19.5f, 0},      {"shallows_morning", 2600.0f, 7.5f, 2},
+    {"harbour_noon", 900.0f, 12.0f, 0},
+    {"reef_night", 11000.0f, 23.0f, 0},
+    {"coast_dusk", 16000.0f, 19.5f, 0},
+    {"shallows_morning", 2600.0f, 7.5f, 2},
     {"rocky_night_zoom", 6500.0f, 23.0f, 1},
+    // The harbour hill, the ruin and the beach island by day, at dusk, dawn and night.
+    {"harbour_night", 900.0f, 22.0f, 0},
+    {"hill_dawn_zoom", 600.0f, 6.6f, 2},
+    {"hill_dusk", 600.0f, 19.2f, 1},
+    {"ruin_noon", 9650.0f, 12.0f, 0},
+    {"ruin_night_zoom", 9650.0f, 23.0f, 2},
+    {"beach_dusk", 11500.0f, 19.6f, 0},
+    {"beach_night", 11500.0f, 23.0f, 1},
 };
 
 constexpr int FRAMES_BEFORE_SHOT = 60;
