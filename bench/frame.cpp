@@ -425,9 +425,9 @@ void MeasureSceneryDraw(KelvoraEngine& engine, float hour, int zoomLevel) {
     const double median = Percentile(ms, 0.5);
     std::printf("scenery: distant land, backdrop and coast at the harbour (%s, zoom %s) median %.3f ms, p95 "
                 "%.3f ms (< %.1f), cpu median %.3f ms, %llu triangles: %s\n",
-                hour < 18.0f ? "day" : "night", zoomLevel == 0 ? "1x" : "2x", median, Percentile(ms, 0.95),
-                SCENERY_DRAW_TARGET_MS, Percentile(cpu, 0.5), tris[tris.size() / 2],
-                median < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
+                hour < 18.0f ? "day" : (hour < 21.0f ? "dusk" : "night"), zoomLevel == 0 ? "1x" : "2x",
+                median, Percentile(ms, 0.95), SCENERY_DRAW_TARGET_MS, Percentile(cpu, 0.5),
+                tris[tris.size() / 2], median < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
 // The island passes on their own (the islands, the beach island's jetty, the ruin's pontoon) at a
@@ -481,9 +481,10 @@ void MeasureIslandDraw(KelvoraEngine& engine, const char* name, float x, float h
                 Percentile(bothCpu, 0.5), both < SCENERY_DRAW_TARGET_MS ? "met" : "MISSED");
 }
 
-// Every scenery line: the harbour by day and night at zoom 1 and 2, then the two island places.
+// Every scenery line: the harbour by day, at dusk (the light changing every frame) and by night at
+// zoom 1 and 2, then the two island places.
 void MeasureScenery(KelvoraEngine& engine) {
-    for (float hour : {12.0f, 22.0f}) {
+    for (float hour : {12.0f, 19.3f, 22.0f}) {
         for (int zoomLevel : {0, 2}) {
             MeasureSceneryDraw(engine, hour, zoomLevel);
         }

@@ -15,8 +15,12 @@ void SceneryCache::prepare(const Painter& p, float key, float key2) {
     mView.mCamY = 0.0f;
     if (p.v.mLandLight == mLandLight && p.v.mDaylight == mDaylight && p.v.mTwilight == mTwilight &&
         key == mKey && key2 == mKey2) {
+        mChanging = false;
+        mChanged = false;
         return;
     }
+    mChanging = mChanged;
+    mChanged = true;
     mLandLight = p.v.mLandLight;
     mDaylight = p.v.mDaylight;
     mTwilight = p.v.mTwilight;

@@ -94,13 +94,20 @@ class Painter {
 // not depend on the camera, the clock or anything else that moves, nor paint into the glow batch.
 class SceneryCache {
   public:
-    // Forgets every part unless they were recorded in the painter's light and under these keys.
+    // Called with the pass's painter before its parts: forgets every part unless they were recorded
+    // in the painter's light and under these keys, and takes the view parts are recorded in.
     void prepare(const Painter& p, float key = 0.0f, float key2 = 0.0f);
     // Forgets every part (the shapes they were recorded from have changed).
     void forget();
     bool has(int id) const;
-    // Appends part id to the painter's body, recording it first through draw(Painter&).
+    // Appends part id to the painter's body, recording it first through draw(Painter&). While the
+    // light changes from frame to frame (dusk, dawn), a recording would not outlive its frame: the
+    // part is then painted straight into the painter, which gives the same triangles.
     template <class Draw> void part(Painter& p, int id, Draw&& draw) {
+        if (mChanging) {
+            draw(p);
+            return;
+        }
         if (!has(id)) {
             Painter rec(mView, mBody, mGlow);
             begin(p, rec, id);
@@ -139,6 +146,8 @@ class SceneryCache {
     float mTwilight = -1.0f;
     float mKey = 0.0f;
     float mKey2 = 0.0f;
+    bool mChanging = false; // the light or the keys changed at this prepare and the one before
+    bool mChanged = false;  // ... at the one before
     HarbourView mView{};
     GeometryBatch mBody;
     GeometryBatch mGlow;

@@ -191,6 +191,38 @@ TEST(SceneryCacheTest, ANewLightOrKeyForgetsThePartsAndRecordsInTheNewLight) {
     }
 }
 
+// Through dusk the light changes every frame: parts are painted straight then, and kept again once
+// the light holds. Every frame gives what painting afresh gives.
+TEST(SceneryCacheTest, WhileTheLightChangesEveryFramePartsArePaintedStraight) {
+    const auto tree = [](Painter& q) {
+        Harbour::Tree(q, Harbour::TREE_SPRUCE, 70.0f, -90.0f, 44.0f, 0.1f, 21u);
+    };
+    struct Frame {
+        float mLandLight;
+        int mRecorded; // parts held after the frame
+    };
+    const Frame frames[] = {{0.60f, 1}, {0.61f, 0}, {0.62f, 0}, {0.62f, 1},
+                            {0.62f, 1}, {0.63f, 1}, {0.64f, 0}};
+    SceneryCache cache;
+    float camX = 0.0f;
+    for (const Frame& f : frames) {
+        FrameView v = DuskAt(camX, -150.0f);
+        v.mLandLight = f.mLandLight;
+        camX += 13.7f;
+        Triangles fresh;
+        {
+            Painter p(v);
+            tree(p);
+            fresh = Body(p);
+        }
+        Painter p(v);
+        cache.prepare(p);
+        cache.part(p, 0, tree);
+        EXPECT_EQ(cache.recordedParts(), f.mRecorded) << f.mLandLight;
+        ExpectSame(fresh, Body(p), "tree");
+    }
+}
+
 // The hill's face as the camera pans across it at both zooms: one face kept all along must give what
 // a face worked out for each view alone gives, and a second frame at the same place records nothing.
 TEST(SceneryCacheTest, ARockFaceKeptWhileTheCameraPansMatchesOneWorkedOutForEachView) {
