@@ -34,6 +34,9 @@ class Painter {
     explicit Painter(const HarbourView& view);
     // A painter that appends to the given batches (a scenery cache recording its parts).
     Painter(const HarbourView& view, GeometryBatch& bodyBatch, GeometryBatch& glowBatch);
+    // The painter keeps a reference to its view: a temporary one would be gone before the painting.
+    Painter(HarbourView&&) = delete;
+    Painter(HarbourView&&, GeometryBatch&, GeometryBatch&) = delete;
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;

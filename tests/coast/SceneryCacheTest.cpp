@@ -151,8 +151,9 @@ TEST(SceneryCacheTest, ANewLightOrKeyForgetsThePartsAndRecordsInTheNewLight) {
         Harbour::Tree(q, Harbour::TREE_BIRCH, 50.0f, -80.0f, 30.0f, 0.0f, 9u);
     };
     SceneryCache cache;
+    const FrameView dusk = DuskAt(0.0f, -200.0f);
     {
-        Painter p(DuskAt(0.0f, -200.0f));
+        Painter p(dusk);
         cache.prepare(p);
         cache.part(p, 3, tree);
         EXPECT_TRUE(cache.has(3));
@@ -171,7 +172,7 @@ TEST(SceneryCacheTest, ANewLightOrKeyForgetsThePartsAndRecordsInTheNewLight) {
     };
     for (const Change& change : changes) {
         {
-            Painter p(DuskAt(0.0f, -200.0f));
+            Painter p(dusk);
             cache.prepare(p);
             cache.part(p, 3, tree);
         }
