@@ -5,6 +5,7 @@
 // arguments and the view (its clock for the timed poses, its light).
 #include "Figures.hpp"
 #include "HarbourPaint.hpp"
+#include "MathUtil.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -43,10 +44,6 @@ constexpr float CLIMB_RATE = TWO_PI / CLIMB_PERIOD;
 constexpr float SPEAR_THRUST_S = 0.6f; // the last 0.6 s of the cycle
 constexpr float SPEAR_LENGTH = 15.0f;
 constexpr float SPEAR_REACH = 4.0f; // how far the tip drives down at the end of a thrust
-
-// Beyond this many units off the screen's edges nothing of a figure shows (its sheet cell's size).
-constexpr float CULL_X = static_cast<float>(FIG_CELL_W);
-constexpr float CULL_Y = static_cast<float>(FIG_CELL_H);
 
 // --- colours --------------------------------------------------------------------------------------
 
@@ -94,21 +91,9 @@ enum HairStyle { HAIR_SHORT, HAIR_LONG, HAIR_BUN, CAP_KNIT, CAP_FLAT, CAP_SOUWES
 constexpr HairStyle ADULT_STYLES[6] = {HAIR_SHORT, HAIR_LONG, CAP_KNIT, CAP_FLAT, CAP_SOUWESTER, HAIR_BUN};
 constexpr HairStyle CHILD_STYLES[3] = {HAIR_SHORT, HAIR_LONG, CAP_KNIT};
 
-float Clamp01(float v) {
-    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
-}
-
 // Whether anything of a figure at the foot can show: faded out or far off the screen it cannot.
 bool Showing(const Painter& p, float x, float foot, float alpha) {
-    if (!(alpha > 0.002f) || !std::isfinite(x) || !std::isfinite(foot)) {
-        return false;
-    }
-    const HarbourView& v = p.v;
-    const float zoom = v.mZoom > 0.0f ? v.mZoom : 1.0f;
-    const float left = v.mCamX + v.mViewOX;
-    const float top = v.mCamY + v.mViewOY;
-    return x >= left - CULL_X && x <= left + v.mW / zoom + CULL_X && foot >= top - CULL_Y &&
-           foot <= top + v.mH / zoom + CULL_Y;
+    return alpha > 0.002f && FigureInView(p, x, foot);
 }
 
 struct Pt {

@@ -4,6 +4,7 @@
 #include "Figures.hpp"
 #include "HarbourPaint.hpp"
 #include "Log.hpp"
+#include "MathUtil.hpp"
 #include "Sprite.hpp"
 
 #include <algorithm>
@@ -31,14 +32,22 @@ bool FileExists(const char* path) {
     return false;
 }
 
-float Clamp01(float v) {
-    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
-}
-
 } // namespace
 
 int FigureSheetRows(int cells) {
     return (std::max(0, cells) + FIG_SHEET_COLS - 1) / FIG_SHEET_COLS;
+}
+
+bool FigureInView(const Painter& p, float x, float foot) {
+    if (!std::isfinite(x) || !std::isfinite(foot)) {
+        return false;
+    }
+    const HarbourView& v = p.v;
+    const float zoom = v.mZoom > 0.0f ? v.mZoom : 1.0f;
+    const float left = v.mCamX + v.mViewOX;
+    const float top = v.mCamY + v.mViewOY;
+    return x >= left - CULL_X && x <= left + v.mW / zoom + CULL_X && foot >= top - CULL_Y &&
+           foot <= top + v.mH / zoom + CULL_Y;
 }
 
 void LoadFigureSprites() {
@@ -82,14 +91,10 @@ bool DrawFigureCell(Painter& p, PersonKind kind, unsigned look, FigureMode mode,
     if (found == table.mStart.end()) {
         return false;
     }
-    const HarbourView& v = p.v;
-    const float zoom = v.mZoom > 0.0f ? v.mZoom : 1.0f;
-    const float left = v.mCamX + v.mViewOX;
-    const float top = v.mCamY + v.mViewOY;
-    if (!std::isfinite(x) || !std::isfinite(foot) || x < left - CULL_X || x > left + v.mW / zoom + CULL_X ||
-        foot < top - CULL_Y || foot > top + v.mH / zoom + CULL_Y) {
+    if (!FigureInView(p, x, foot)) {
         return true;
     }
+    const HarbourView& v = p.v;
     const int frames = FigureFrames(kind, mode);
     const int cell = found->second + std::clamp(frame, 0, frames - 1);
     const int col = cell % FIG_SHEET_COLS;

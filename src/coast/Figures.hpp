@@ -86,6 +86,11 @@ void DrawMonkey(Painter& p, float x, float foot, float facing, float walk, bool 
 // beside him in the dark.
 void DrawAngler(Painter& p, float x, float deckY, float facing, unsigned look, float periodS, float phaseS);
 
+// Whether a figure standing at (x, foot) can show any part of itself in the painter's view: its
+// foot lies at most a cell's width beyond the left or right edge and a cell's height beyond the top
+// or bottom (the view zoom taken into account).
+bool FigureInView(const Painter& p, float x, float foot);
+
 // Draws cell `frame` of a strip at the foot; true when drawn from the sheet (or wholly off screen
 // with a sheet present), false when the caller has to paint it.
 bool DrawFigureCell(Painter& p, PersonKind kind, unsigned look, FigureMode mode, float facing, int frame,
