@@ -43,6 +43,14 @@ double Percentile(std::vector<double> v, double p) {
     return v[std::min(i, v.size() - 1)];
 }
 
+// A fresh game at the harbour at a clock hour, the camera settled.
+void StartAtHarbour(KelvoraEngine& engine, float hour) {
+    engine.mStartX = 600.0f;
+    engine.mStartHour = hour;
+    engine.resetGame();
+    engine.updateCamera(100000);
+}
+
 // Every door the harbour painters ask about in a frame.
 std::vector<float> HarbourDoors() {
     std::vector<float> doors;
@@ -58,10 +66,7 @@ std::vector<float> HarbourDoors() {
 
 // Walker state work at the harbour: the roster placed once as the layers draw it, plus each door.
 void MeasureWalkerState(KelvoraEngine& engine, float hour) {
-    engine.mStartX = 600.0f;
-    engine.mStartHour = hour;
-    engine.resetGame();
-    engine.updateCamera(100000);
+    StartAtHarbour(engine, hour);
     FrameView view = engine.frameView();
     const std::vector<float> doors = HarbourDoors();
     const std::vector<Harbour::Walker>& roster = Harbour::Walkers();
@@ -103,10 +108,7 @@ void MeasureWalkerState(KelvoraEngine& engine, float hour) {
 
 // The three harbour figure layers drawn, from the sheet and painted, frame by frame in turn.
 void MeasureLayers(KelvoraEngine& engine, float hour) {
-    engine.mStartX = 600.0f;
-    engine.mStartHour = hour;
-    engine.resetGame();
-    engine.updateCamera(100000);
+    StartAtHarbour(engine, hour);
     FrameView view = engine.frameView();
     std::vector<double> sheetMs, paintMs;
     for (int frame = 0; frame < 2 * (WARMUP_FRAMES + MEASURED_FRAMES); ++frame) {
@@ -138,10 +140,7 @@ void MeasureLayers(KelvoraEngine& engine, float hour) {
 
 // Whole harbour frames (update and build) with the sheet and with painted figures, in turn.
 void MeasureHarbourFrames(KelvoraEngine& engine, float hour) {
-    engine.mStartX = 600.0f;
-    engine.mStartHour = hour;
-    engine.resetGame();
-    engine.updateCamera(100000);
+    StartAtHarbour(engine, hour);
     const HeldInput noKeys;
     std::vector<double> sheetMs, paintMs;
     for (int frame = 0; frame < 2 * (WARMUP_FRAMES + FRAME_PAIRS); ++frame) {
