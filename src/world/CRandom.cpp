@@ -1,22 +1,25 @@
 #include "CRandom.hpp"
 
 namespace {
-unsigned sRandState = GAME_RAND_START_SEED;
+GameRandom sRandom;
+}
+
+GameRandom& ProcessRandom() {
+    return sRandom;
 }
 
 void GameSrand(unsigned seed) {
-    sRandState = seed;
+    sRandom.seed(seed);
 }
 
 int GameRand() {
-    sRandState = sRandState * 214013u + 2531011u;
-    return static_cast<int>((sRandState >> 16) & 0x7FFFu);
+    return sRandom.next();
 }
 
 float Frand() {
-    return static_cast<float>(GameRand()) / 32767.0f;
+    return sRandom.frand();
 }
 
 unsigned GameRandState() {
-    return sRandState;
+    return sRandom.state();
 }

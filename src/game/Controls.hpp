@@ -1,0 +1,14 @@
+// What the player holds this step, already translated from keys, touch buttons or a test: the game
+// reads no keyboard. Single presses (taps) are game commands called between steps.
+#pragma once
+
+struct Controls {
+    bool mLeft = false;        // throttle back, walk left
+    bool mRight = false;       // throttle ahead, walk right
+    bool mUp = false;          // reel in, haul the net, up on foot
+    bool mDown = false;        // give line, lower the net, down on foot
+    bool mDragLooser = false;  // drag 3 kg per second looser
+    bool mDragTighter = false; // drag 3 kg per second tighter
+    bool mTimeLapse = false;   // the clock 60 times faster
+    bool mRun = false;         // on foot: run
+};
