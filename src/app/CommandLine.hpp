@@ -1,6 +1,8 @@
 // Command-line parsing and the start parameters it yields.
 #pragma once
 
+#include "Game.hpp"
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +23,7 @@ class CommandLine {
 
 // The engine fields the entry point fills in from the command line before init.
 struct StartParams {
-    float mStartX = 1000.0f;
+    float mStartX = GAME_START_X_DEFAULT;
     float mStartHour = -1.0f;
     int mStartMoneyCents = 0;
     bool mNewGame = false;

@@ -1,5 +1,5 @@
 // Events in their fixed order: quit, mouse, start screen, help panel, developer keys, the key table;
-// the actions the keys name; the keys held down.
+// every key and touch button names a Command, and one switch carries them out.
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "SeaChart.hpp"
@@ -21,6 +21,31 @@ const char* ZoomLabel(int level) {
     }
 }
 
+struct KeyRow {
+    SDL_Keycode mKey;
+    Command mCommand;
+};
+
+// Tested in this order; several rows can act on one key.
+constexpr KeyRow KEY_TABLE[] = {
+    {SDLK_ESCAPE, Command::ESCAPE},     {SDLK_h, Command::HALL},
+    {SDLK_RETURN, Command::SELL},       {SDLK_KP_ENTER, Command::SELL},
+    {SDLK_1, Command::BUY_LINE},        {SDLK_KP_1, Command::BUY_LINE},
+    {SDLK_2, Command::BUY_REEL},        {SDLK_KP_2, Command::BUY_REEL},
+    {SDLK_3, Command::BUY_HOLD},        {SDLK_KP_3, Command::BUY_HOLD},
+    {SDLK_4, Command::BUY_ENGINE},      {SDLK_KP_4, Command::BUY_ENGINE},
+    {SDLK_5, Command::BUY_LURES},       {SDLK_KP_5, Command::BUY_LURES},
+    {SDLK_r, Command::NEW_GAME},        {SDLK_c, Command::CAMERA_FOLLOW},
+    {SDLK_F1, Command::HELP},           {SDLK_i, Command::CATCH_LIST},
+    {SDLK_F11, Command::FULLSCREEN},    {SDLK_m, Command::CHART},
+    {SDLK_l, Command::LIGHT},           {SDLK_z, Command::ZOOM},
+    {SDLK_f, Command::ASHORE},          {SDLK_UP, Command::PORTAL},
+    {SDLK_w, Command::PORTAL},          {SDLK_w, Command::FOOT_UP},
+    {SDLK_UP, Command::FOOT_UP},        {SDLK_s, Command::FOOT_DOWN},
+    {SDLK_DOWN, Command::FOOT_DOWN},    {SDLK_F2, Command::LANGUAGE},
+    {SDLK_SPACE, Command::ACTION_DOWN},
+};
+
 } // namespace
 
 void KelvoraEngine::handleEvent(const SDL_Event& event) {
@@ -28,11 +53,9 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         mQuit = true;
     }
     if (event.type == SDL_MOUSEMOTION && !IsMouseFromTouch(event.motion.which)) {
-        mMouseX = event.motion.x;
-        mMouseY = event.motion.y;
-        mMouseInside = true;
+        mHud.mouseMoved(event.motion.x, event.motion.y);
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) {
-        mMouseInside = false;
+        mHud.mouseLeft();
     }
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                                           event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
@@ -43,184 +66,191 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         }
     }
 
-    bool pressLike =
+    const bool pressLike =
         event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
-    if (mSplashActive) {
+    if (mSplash.active()) {
         if (pressLike) {
-            skipSplash();
+            mSplash.skip();
         }
         handleFingerEvent(event, true);
         return;
     }
 
-    if (mHelpOpen && event.type != SDL_KEYUP) {
+    if (mHud.helpOpen() && event.type != SDL_KEYUP) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-            SDL_Keycode key = event.key.keysym.sym;
+            const SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_F1 || key == SDLK_ESCAPE) {
-                setHelpOpen(false);
+                mHud.setHelpOpen(false);
+                updateSoundPause();
             } else if (key == SDLK_F2) {
-                switchLanguage();
+                perform(Command::LANGUAGE);
             } else if (key == SDLK_F11) {
-                toggleFullscreen();
+                perform(Command::FULLSCREEN);
             }
         } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
-            setHelpOpen(false);
+            mHud.setHelpOpen(false);
+            updateSoundPause();
         }
         handleFingerEvent(event, true);
         return;
     }
     handleFingerEvent(event, false);
 
+    if (handleDevInput(event)) {
+        return;
+    }
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-        SDL_Keymod mods = static_cast<SDL_Keymod>(event.key.keysym.mod | SDL_GetModState());
-        if (event.key.keysym.sym == SDLK_d && (mods & KMOD_CTRL) && (mods & KMOD_SHIFT)) {
-            toggleDevMode();
-            return;
-        }
-        if (mDevMode && !mHarbourOpen && handleDevKey(event.key.keysym.sym)) {
-            return;
-        }
+        handleKeyDown(event.key.keysym.sym);
     }
+    if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_SPACE) {
+        perform(Command::ACTION_UP);
+    }
+}
 
-    if (mDevMode && event.type == SDL_MOUSEWHEEL && event.wheel.y != 0) {
-        devWheel(static_cast<float>(event.wheel.y));
+// Ctrl+Shift+D, the developer keys, the wheel and a click on the chart; true when the event ends here.
+bool KelvoraEngine::handleDevInput(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        const SDL_Keymod mods = static_cast<SDL_Keymod>(event.key.keysym.mod | SDL_GetModState());
+        if (event.key.keysym.sym == SDLK_d && (mods & KMOD_CTRL) && (mods & KMOD_SHIFT)) {
+            perform(Command::DEV_MODE);
+            return true;
+        }
+        if (mDev.on() && !mGame.hallOpen()) {
+            const DevTools::Result result = mDev.handleKey(event.key.keysym.sym, mGame, mEvents);
+            react();
+            if (result != DevTools::IGNORED) {
+                return true;
+            }
+        }
     }
-    if (mDevMode && mShowMinimap && event.type == SDL_MOUSEBUTTONDOWN &&
+    if (mDev.on() && event.type == SDL_MOUSEWHEEL && event.wheel.y != 0) {
+        mDev.wheel(static_cast<float>(event.wheel.y), mCamera);
+    }
+    if (mDev.on() && mPrefs.mShowChart && event.type == SDL_MOUSEBUTTONDOWN &&
         event.button.button == SDL_BUTTON_LEFT && !IsMouseFromTouch(event.button.which)) {
         const SeaChart::Layout chart = SeaChart::LayoutFor(static_cast<float>(GlobalScreenWidth));
         const float mx = static_cast<float>(event.button.x);
         const float my = static_cast<float>(event.button.y);
         const float plotW = static_cast<float>(SeaChart::COLUMNS);
         if (mx >= chart.mCx0 && mx <= chart.mCx0 + plotW && my >= 10.0f && my <= 84.0f) {
-            devTeleport((mx - chart.mCx0) / plotW * SeaChart::WORLD_PX, Tr("chart", "Karte"));
+            mDev.teleport((mx - chart.mCx0) / plotW * SeaChart::WORLD_PX, Tr("chart", "Karte"), mGame, mEvents);
+            react();
         }
     }
+    return false;
+}
 
-    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-        handleKeyDown(event.key);
-    }
-    if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_SPACE) {
-        onActionUp();
+void KelvoraEngine::handleKeyDown(SDL_Keycode key) {
+    for (const KeyRow& row : KEY_TABLE) {
+        if (row.mKey == key) {
+            perform(row.mCommand);
+        }
     }
 }
 
-void KelvoraEngine::handleKeyDown(const SDL_KeyboardEvent& key) {
-    const SDL_Keycode sym = key.keysym.sym;
-    if (sym == SDLK_ESCAPE) {
-        if (mHarbourOpen) {
-            setHarbourOpen(false);
+void KelvoraEngine::perform(Command command) {
+    Game& g = mGame;
+    switch (command) {
+    case Command::ESCAPE:
+        if (g.hallOpen()) {
+            g.setHallOpen(false);
         } else {
-            requestQuit();
+            mQuit = true; // the game is saved by run
         }
-    }
-    if (sym == SDLK_h) {
-        onHarbourToggle();
-    }
-    if (mHarbourOpen) {
-        if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) {
-            sellCatch();
+        break;
+    case Command::QUIT:
+        mQuit = true;
+        break;
+    case Command::HALL:
+        g.toggleHall(mEvents);
+        break;
+    case Command::SELL:
+        if (g.hallOpen()) {
+            g.sellCatch(mEvents);
         }
-        const SDL_Keycode digits[4] = {SDLK_1, SDLK_2, SDLK_3, SDLK_4};
-        const SDL_Keycode keypad[4] = {SDLK_KP_1, SDLK_KP_2, SDLK_KP_3, SDLK_KP_4};
-        for (int i = 0; i < 4; ++i) {
-            if (sym == digits[i] || sym == keypad[i]) {
-                buyEquipment(i);
-            }
+        break;
+    case Command::BUY_LINE:
+    case Command::BUY_REEL:
+    case Command::BUY_HOLD:
+    case Command::BUY_ENGINE:
+        if (g.hallOpen()) {
+            g.buyEquipment(static_cast<int>(command) - static_cast<int>(Command::BUY_LINE), mEvents);
         }
-        if (sym == SDLK_5 || sym == SDLK_KP_5) {
-            buyLures();
+        break;
+    case Command::BUY_LURES:
+        if (g.hallOpen()) {
+            g.buyLures(mEvents);
         }
-    }
-    if (sym == SDLK_r) {
-        onResetKey();
-    }
-    if (sym == SDLK_c) {
-        toggleCameraFollow();
-    }
-    if (sym == SDLK_F1) {
-        setHelpOpen(true);
-    }
-    if (sym == SDLK_i) {
-        toggleCatchList();
-    }
-    if (sym == SDLK_F11) {
+        break;
+    case Command::NEW_GAME:
+        if (mSaver.confirmNewGame(mEvents)) {
+            resetGame();
+            mEvents.say("%s", Tr("New game started.", "Neues Spiel gestartet."));
+            mSaver.save(g, mEvents);
+        }
+        break;
+    case Command::CAMERA_FOLLOW:
+        mPrefs.mFollowBait = !mPrefs.mFollowBait;
+        saveSettings();
+        break;
+    case Command::HELP:
+        mHud.setHelpOpen(true);
+        updateSoundPause();
+        break;
+    case Command::CATCH_LIST:
+        mHud.setCatchListOpen(!mHud.catchListOpen());
+        break;
+    case Command::FULLSCREEN:
         toggleFullscreen();
+        break;
+    case Command::CHART:
+        mPrefs.mShowChart = !mPrefs.mShowChart;
+        mHud.refreshStatusSoon();
+        mEvents.say("%s", mPrefs.mShowChart ? Tr("Chart: on", "Seekarte: an") : Tr("Chart: off", "Seekarte: aus"));
+        saveSettings();
+        break;
+    case Command::LIGHT:
+        g.toggleFloodlight(mEvents);
+        saveSettings();
+        break;
+    case Command::ZOOM:
+        mPrefs.mZoomLevel = (mPrefs.mZoomLevel + 1) % 3;
+        mEvents.say("Zoom %s", ZoomLabel(mPrefs.mZoomLevel));
+        saveSettings();
+        break;
+    case Command::ASHORE:
+        g.toggleAshore(mEvents);
+        break;
+    case Command::PORTAL:
+        if (!g.onFoot() && g.canEnterPortal()) {
+            g.startPortal();
+            mHud.setCatchListOpen(false);
+        }
+        break;
+    case Command::FOOT_UP:
+        if (g.onFoot()) {
+            g.tapUp();
+        }
+        break;
+    case Command::FOOT_DOWN:
+        if (g.onFoot()) {
+            g.tapDown();
+        }
+        break;
+    case Command::LANGUAGE:
+        setLanguage(CurrentLanguage() == LANG_DE ? LANG_EN : LANG_DE, true);
+        break;
+    case Command::ACTION_DOWN:
+        g.actionDown(mEvents);
+        break;
+    case Command::ACTION_UP:
+        g.actionUp();
+        break;
+    case Command::DEV_MODE:
+        mDev.toggle(mEvents);
+        break;
     }
-    if (sym == SDLK_m) {
-        toggleChart();
-    }
-    if (sym == SDLK_l) {
-        onLightToggle();
-    }
-    if (sym == SDLK_z) {
-        cycleZoom();
-    }
-    if (sym == SDLK_f) {
-        onFootToggle();
-    }
-    if ((sym == SDLK_UP || sym == SDLK_w) && !mOnFoot && canEnterPortal()) {
-        startPortal();
-    }
-    if ((sym == SDLK_w || sym == SDLK_UP) && mOnFoot) {
-        tapFootUp();
-    }
-    if ((sym == SDLK_s || sym == SDLK_DOWN) && mOnFoot) {
-        tapFootDown();
-    }
-    if (sym == SDLK_F2) {
-        switchLanguage();
-    }
-    if (sym == SDLK_SPACE) {
-        onActionDown();
-    }
-}
-
-// The named actions behind the keys; touch buttons call the same ones.
-
-void KelvoraEngine::requestQuit() {
-    mQuit = true; // the game is saved by run
-}
-
-void KelvoraEngine::toggleDevMode() {
-    mDevMode = !mDevMode;
-    mDevShownM = -99999;
-    showMessage("%s", mDevMode ? Tr("Developer mode on", "Entwicklermodus an")
-                               : Tr("Developer mode off", "Entwicklermodus aus"));
-}
-
-void KelvoraEngine::toggleCameraFollow() {
-    mCamFollowBait = !mCamFollowBait;
-    saveSettings();
-}
-
-void KelvoraEngine::toggleCatchList() {
-    mCatchListOpen = !mCatchListOpen;
-}
-
-void KelvoraEngine::toggleChart() {
-    mShowMinimap = !mShowMinimap;
-    mHudRefreshMs = 0;
-    showMessage("%s", mShowMinimap ? Tr("Chart: on", "Seekarte: an") : Tr("Chart: off", "Seekarte: aus"));
-    saveSettings();
-}
-
-void KelvoraEngine::cycleZoom() {
-    mZoomLevel = (mZoomLevel + 1) % 3;
-    showMessage("Zoom %s", ZoomLabel(mZoomLevel));
-    saveSettings();
-}
-
-void KelvoraEngine::switchLanguage() {
-    setLanguage(CurrentLanguage() == LANG_DE ? LANG_EN : LANG_DE, true);
-}
-
-// A press of up or down on foot: stairs and doors take it on the next update.
-void KelvoraEngine::tapFootUp() {
-    mFootTapUp = true;
-}
-
-void KelvoraEngine::tapFootDown() {
-    mFootTapDown = true;
+    react();
 }
 
 HeldInput KelvoraEngine::heldInput() const {
@@ -233,8 +263,4 @@ HeldInput KelvoraEngine::heldInput() const {
     held.mDragTighter = held.mDragTighter || mTouch.held(TOUCH_BRAKE_TIGHTER);
     held.mTimeLapse = held.mTimeLapse || mTouch.held(TOUCH_TIME);
     return held;
-}
-
-void KelvoraEngine::update(int dtMs) {
-    update(dtMs, heldInput());
 }

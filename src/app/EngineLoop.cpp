@@ -1,17 +1,10 @@
-// The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
-#include "DeepSea.hpp"
+// The frame loop: time step, events, the game's step and what it reports, camera, drawing.
 #include "Draw.hpp"
-#include "Forage.hpp"
 #include "FrameTiming.hpp"
-#include "HarbourDraw.hpp"
 #include "Ice.hpp"
-#include "Islands.hpp"
-#include "Jellyfish.hpp"
 #include "KelvoraEngine.hpp"
-#include "Lang.hpp"
 #include "Log.hpp"
-#include "Polar.hpp"
-#include "SeaLife.hpp"
+#include "Scene.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +14,12 @@ void KelvoraEngine::run() {
     while (!mQuit) {
         runOneFrame();
     }
-    saveGame();
+    mSaver.save(mGame, mEvents);
 }
 
 void KelvoraEngine::runOneFrame() {
-    Uint32 now = SDL_GetTicks();
-    int dtMs = ClampFrameStep(now, mLastFrameTicks);
+    const Uint32 now = SDL_GetTicks();
+    const int dtMs = ClampFrameStep(now, mLastFrameTicks);
     mLastFrameTicks = now;
 
     SDL_Event event;
@@ -35,143 +28,143 @@ void KelvoraEngine::runOneFrame() {
     }
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     updateTouchControls();
-    if (mTestMode) {
-        updateTestTour(dtMs);
+    if (mTour.on() && mTour.advance(dtMs, mGame, mDev, mEvents)) {
+        mQuit = true;
     }
+    react();
     update(dtMs);
     if (GlobalGameRenderer) {
         renderFrame();
     }
-    if (mTestMode) {
+    if (mTour.on()) {
         const Uint64 ticks = SDL_GetPerformanceCounter() - frameStart;
-        recordTourFrame(static_cast<float>(1000.0 * static_cast<double>(ticks) /
-                                           static_cast<double>(SDL_GetPerformanceFrequency())));
+        mTour.recordFrame(static_cast<float>(1000.0 * static_cast<double>(ticks) /
+                                             static_cast<double>(SDL_GetPerformanceFrequency())));
     }
     if (GlobalGameRenderer) {
         SDL_RenderPresent(GlobalGameRenderer);
     }
 
-    int sleepMs = FrameSleepMs(SDL_GetTicks() - now);
+    const int sleepMs = FrameSleepMs(SDL_GetTicks() - now);
     if (sleepMs > 0) {
         SDL_Delay(static_cast<Uint32>(sleepMs));
     }
 }
 
+void KelvoraEngine::update(int dtMs) {
+    update(dtMs, heldInput());
+}
+
 void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     const float dt = static_cast<float>(dtMs);
-    if (mSplashActive) {
-        mSplashMs += dt;
-        if (mSplashMs >= SPLASH_END_MS) {
-            mSplashActive = false;
-            if (mSplashTex) {
-                SDL_DestroyTexture(mSplashTex);
-                mSplashTex = nullptr;
-            }
-        }
+    if (mSplash.active()) {
+        mSplash.update(dt);
         return;
     }
-    if (mHelpOpen) {
+    if (mHud.helpOpen()) {
         return;
     }
-    updatePortal(dt);
-
-    bool shift = held.mShift;
-    mFootRunning = mOnFoot && shift;
-    bool devPan = mDevMode && shift && !mOnFoot;
+    // In developer mode Shift and the arrows pan the free camera instead of steering.
+    const bool devPan = mDev.on() && held.mShift && !mGame.onFoot();
+    Controls controls;
+    controls.mLeft = held.mLeft;
+    controls.mRight = held.mRight;
+    controls.mUp = held.mUp;
+    controls.mDown = held.mDown;
     if (devPan) {
-        devPanCamera(held, dt);
+        mDev.pan(controls, dt, mCamera);
+        controls.mLeft = controls.mRight = controls.mUp = controls.mDown = false;
     }
-    float throttle = 0.0f;
-    if (!devPan) {
-        throttle = (held.mRight ? 1.0f : 0.0f) - (held.mLeft ? 1.0f : 0.0f);
-    }
-    if (mHarbourOpen || mPortalMs > 0.0f) {
-        throttle = 0.0f;
-    }
-    // On foot, walking takes the throttle; the boat gets none.
-    if (mOnFoot) {
-        walkAshore(dtMs, throttle, !devPan && held.mUp, !devPan && held.mDown);
-        throttle = 0.0f;
-    }
+    controls.mDragLooser = held.mDragLooser;
+    controls.mDragTighter = held.mDragTighter;
+    controls.mTimeLapse = held.mTimeLapse;
+    controls.mRun = held.mShift;
+    controls.mListenX = mCamera.mCamX + 0.5f * static_cast<float>(GlobalScreenWidth);
+    mGame.setFullBright(mDev.fullBright());
 
-    bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot && !netOut();
-    // Neither the hall's panel nor the passage through the arch leaves the gear to the player.
-    const bool gearFree = !mHarbourOpen && mPortalMs <= 0.0f;
-    bool giveLine = gearFree && !mOnFoot && !devPan && held.mDown;
-    bool reel = gearFree && !mOnFoot && !devPan && held.mUp;
-    if (mRod.isOut() || netOut()) {
-        throttle *= 0.4f;
-    }
-
-    updateDaytime(dtMs, held.mTimeLapse);
-    mWater.update(dtMs);
-    mBoat.update(dtMs, throttle, mWater, 45.0f, 19880.0f, allowTurn);
-    mBoat.setCaptainAboard(!mOnFoot);
-    if (held.mDragLooser) {
-        mRod.adjustBrake(-3.0f * dt / 1000.0f);
-    }
-    if (held.mDragTighter) {
-        mRod.adjustBrake(3.0f * dt / 1000.0f);
-    }
-    mFishes.update(dtMs, mWorld, mWater, mBoat, mRod);
-
-    bool netBoat = mBoat.variant() == BOAT_NET;
-    const FishingRod::State rodStateBefore = mRod.mState;
-    const float lineBeforeM = mRod.lineLengthM();
-    float lineRate = 0.0f;
-    mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld);
-    if (netBoat) {
-        const bool wasFull = mNet.isFull();
-        // Once out, the net can be lowered while the boat turns; it cannot go out during a turn.
-        const bool lower = giveLine && (mNet.isOut() || !mBoat.isTurning());
-        const bool hauled =
-            mNet.update(dtMs, lower, reel, mBoat.gantryWorld(), mBoat.mVx, mWater, mWorld, mFishes);
-        if (mNet.enteredWater()) {
-            mEngineSound.playSplash();
-        }
-        lineRate = mNet.rateMps();
-        if (!wasFull && mNet.isFull()) {
-            showMessage("%s", Tr("The net is full – W: haul it in.", "Das Netz ist voll – W: einholen."));
-        }
-        if (hauled) {
-            netHauled();
-        }
-    }
-    if (rodStateBefore == FishingRod::STATE_FLYING && mRod.mState == FishingRod::STATE_IN_WATER) {
-        mEngineSound.playSplash();
-    }
-    if (!netBoat) {
-        lineRate = lineRateMps(rodStateBefore, mRod.mState, lineBeforeM, mRod.lineLengthM(), dtMs);
-    }
-    mFishes.afterRodUpdate(mRod);
-    const Vec2 netMouth = mNet.mouth();
-    SeaLife::Update(dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime);
-    static std::vector<Forage::SoundEvent> sBirdSounds;
-    Forage::Sounds(mWater, mWater.mTime, mCamX + 0.5f * static_cast<float>(GlobalScreenWidth), 0.0f,
-                   mDaylight, sBirdSounds);
-    for (const Forage::SoundEvent& sound : sBirdSounds) {
-        mEngineSound.playBird(sound.mSound, sound.mVolume);
-        LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);
-    }
-    handleRodEvents();
-    mBoat.setRodBend(mRod.mTension, mRod.pullDir());
-    mEngineSound.update(mBoat.engineLoad(), mBoat.speedMps(), mBoat.isTurning(), mBoat.facingDir(), lineRate,
-                        dtMs);
-    updateLights();
-
-    if (mMessageMs > 0.0f) {
-        mMessageMs -= dt;
-    }
-    if (mResetArmedMs > 0.0f) {
-        mResetArmedMs -= dt;
-    }
-    mAutosaveMs -= dt;
-    if (mAutosaveMs <= 0.0f) {
-        saveGame();
-        mAutosaveMs = 30000.0f;
-    }
+    mGame.step(dtMs, controls, mEvents);
+    const Boat& boat = mGame.mBoat;
+    mEngineSound.update(boat.engineLoad(), boat.speedMps(), boat.isTurning(), boat.facingDir(),
+                        mGame.lineRateMps(), dtMs);
+    react();
+    mSaver.tickConfirm(dtMs);
+    mSaver.autosave(dtMs, mGame, mEvents);
+    react();
     updateCamera(dtMs);
-    updateHud(dtMs);
+    mHud.update(dtMs, mGame, hudFrame());
+}
+
+void KelvoraEngine::react() {
+    if (mEvents.mSave != SaveReason::NONE) {
+        mSaver.save(mGame, mEvents);
+    }
+    for (const SoundEvent& sound : mEvents.mSounds) {
+        switch (sound.mCue) {
+        case SoundCue::SPLASH:
+            mEngineSound.playSplash();
+            break;
+        case SoundCue::FOOTSTEP:
+            mEngineSound.playStep(sound.mA, sound.mB, sound.mVolume);
+            break;
+        case SoundCue::BIRD:
+            mEngineSound.playBird(sound.mA, sound.mVolume);
+            break;
+        }
+    }
+    mHud.react(mEvents, mGame, hudFrame());
+    if (mEvents.mJumped) {
+        mDev.followBoat();
+        updateCamera(100000);
+        mHud.refreshStatusSoon();
+    }
+    mEvents.clear();
+}
+
+CameraInputs KelvoraEngine::cameraInputs() const {
+    const Game& g = mGame;
+    CameraInputs in;
+    in.mScreenW = static_cast<float>(GlobalScreenWidth);
+    in.mScreenH = static_cast<float>(GlobalScreenHeight);
+    in.mOnFoot = g.onFoot();
+    in.mFootX = g.ashore().x();
+    in.mFootY = g.ashore().y();
+    in.mBoatX = g.mBoat.mX;
+    in.mBoatY = g.mBoat.mY;
+    in.mBoatVx = g.mBoat.mVx;
+    in.mSouth = g.worldKind() == WORLD_SOUTH;
+    const float focusX = in.mOnFoot ? in.mFootX : g.mBoat.mX;
+    in.mIslandLift = IslandViewLift(g.worldKind(), focusX);
+    in.mIceLift = in.mSouth ? Ice::ViewLift(focusX) : 0.0f;
+    in.mNetOut = g.netOut();
+    in.mNetMiddle = g.mNet.bagMiddle();
+    in.mFollowBait = mPrefs.mFollowBait;
+    in.mRodOut = g.mRod.isOut();
+    in.mLure = g.mRod.mPos;
+    mDev.cameraInputs(in);
+    in.mZoomLevel = mPrefs.mZoomLevel;
+    return in;
+}
+
+void KelvoraEngine::updateCamera(int dtMs) {
+    CameraInputs in = cameraInputs();
+    Camera::Update(mCamera, in, static_cast<float>(dtMs) / 1000.0f);
+    mDev.cameraClamped(in);
+}
+
+HudFrame KelvoraEngine::hudFrame() const {
+    HudFrame frame;
+    frame.mCamera = mCamera;
+    frame.mTouchLayout = mTouch.isEnabled();
+    frame.mShowChart = mPrefs.mShowChart;
+    frame.mFollowBait = mPrefs.mFollowBait;
+    frame.mDevMode = mDev.on();
+    frame.mDevCamFree = mDev.camFreeFlag();
+    frame.mDevFullBright = mDev.fullBrightFlag();
+    return frame;
+}
+
+FrameView KelvoraEngine::frameView() const {
+    return SceneView(mGame, mCamera);
 }
 
 void KelvoraEngine::render() {
@@ -185,80 +178,16 @@ void KelvoraEngine::render() {
 void KelvoraEngine::renderFrame() {
     SDL_SetRenderDrawColor(GlobalGameRenderer, 0, 0, 0, 255);
     SDL_RenderClear(GlobalGameRenderer);
-    SetViewZoom(mZoom, mViewOX, mViewOY);
-
-    const FrameView view = frameView();
-    const bool south = view.mWorldIndex == WORLD_SOUTH;
-    renderSky(view);
-    renderDistantLand(view);
-    // seam(scenery): distant land and the islands.
-    Harbour::DrawIslands(view, view.mW);
-    if (south) {
-        Ice::DrawBergs(view, view.mW);
-        Polar::DrawOnBerg(view, view.mW);
-    }
-    if (!south) {
-        renderBackdrop(view); // the harbour backdrop; its lamp height goes to mLampY
-    }
-    renderWater(view);
-    if (south) {
-        Ice::DrawBergsUnderwater(view, view.mW, view.mH);
-    }
-    renderLightRays(view);
-    renderBoatLight(view);
-    renderSeabed(view);
-    Forage::DrawUnderwater(view);
-    mFishes.draw(view);
-    SeaLife::Draw(view);
-    DeepSea::Draw(view);
-    Jellyfish::Draw(view);
-    if (south) {
-        Polar::DrawUnderwater(view, mLight, view.mW, view.mH);
-    }
-    renderCoast(view);
-    Forage::DrawHarbourGulls(view);
-    if (south) {
-        Ice::DrawFloes(view, view.mW);
-        Polar::DrawOnFloes(view, view.mW);
-    }
-    // Home: the beach island's jetty and the ruin's pontoon, in front of the water.
-    if (!south) {
-        Harbour::DrawIslandJetty(view, view.mW);
-        Harbour::DrawRuinJetty(view, view.mW);
-    }
-    Forage::DrawBirds(view);
-    if (south) {
-        Polar::DrawAir(view, view.mW);
-    }
-    if (mParkedWorld == CurrentWorld()) {
-        int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
-        float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
-        mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing),
-                         mWater.surfaceY(mParkedX), tilt, view);
-    }
-    if (mBoat.variant() == BOAT_NET) {
-        mNet.draw(view, mBoat.gantryWorld(), mFishes);
-    }
-    mBoat.drawSmoke(view);
-    mBoat.drawWake(view);
-    mBoat.draw(view);
-    if (mOnFoot && mFootMode != FOOT_INSIDE) {
-        Harbour::DrawPlayer(view, mFootX, mFootY, static_cast<float>(mFootFacing), mFootWalk, mFootMoving,
-                            mFootRunning);
-    }
-    if (mBoat.variant() == BOAT_CUTTER) {
-        mRod.draw(view);
-    }
-    renderSurfaceOverlay(view);
-
+    SetViewZoom(mCamera.mZoom, mCamera.mViewOX, mCamera.mViewOY);
+    DrawScene(frameView(), mGame, SceneExtras{mHud.hallSign()});
     ResetViewZoom();
-    renderHud();
+    mHud.draw(mGame, hudFrame(), mTouch);
 
-    if (mPortalMs > 0.0f) {
+    const int fade = mGame.voyage().fadeAlpha();
+    if (fade > 0) {
         const float W = static_cast<float>(GlobalScreenWidth);
         const float H = static_cast<float>(GlobalScreenHeight);
-        const int alpha = portalFadeAlpha();
-        FillRectGradient(0, 0, W, H, Rgba(4, 8, 14, alpha), Rgba(4, 8, 14, alpha));
+        FillRectGradient(0, 0, W, H, Rgba(4, 8, 14, fade), Rgba(4, 8, 14, fade));
     }
-    renderSplash();
+    mSplash.draw();
 }

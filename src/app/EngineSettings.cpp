@@ -1,4 +1,5 @@
-// Preferences in their own file beside the save file: read once at start, written on each change.
+// Preferences in their own file beside the save file: read once at start, written on each change;
+// the window's full screen and the mixer's pause.
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
@@ -6,54 +7,55 @@
 #include "Settings.hpp"
 
 void KelvoraEngine::loadSettings() {
-    mSettingsPath.clear();
-    if (mNoSave) {
+    mPrefs.mPath.clear();
+    if (mLaunch.mNoSave) {
         return;
     }
-    const std::string savePath = mSaveFileOverride.empty() ? SaveGame::DefaultPath() : mSaveFileOverride;
-    mSettingsPath = Settings::PathNextTo(savePath);
-    if (mSettingsPath.empty() || !Settings::Exists(mSettingsPath)) {
+    const std::string savePath =
+        mLaunch.mSaveFileOverride.empty() ? SaveGame::DefaultPath() : mLaunch.mSaveFileOverride;
+    mPrefs.mPath = Settings::PathNextTo(savePath);
+    if (mPrefs.mPath.empty() || !Settings::Exists(mPrefs.mPath)) {
         return;
     }
     GameSettings st;
     std::string error;
-    if (!Settings::Load(mSettingsPath, st, error)) {
+    if (!Settings::Load(mPrefs.mPath, st, error)) {
         LOG_WARN("settings not read, written afresh: %s", error.c_str());
         return;
     }
-    mSettingsLoaded = true;
-    if (mStartLanguage < 0 && st.mLanguage != CurrentLanguage()) {
+    mPrefs.mLoaded = true;
+    if (mLaunch.mStartLanguage < 0 && st.mLanguage != CurrentLanguage()) {
         setLanguage(st.mLanguage, false);
     }
-    mShowMinimap = st.mShowMinimap;
-    mCamFollowBait = st.mCamFollowBait;
-    mBoatLightMode = st.mLightMode;
-    mZoomLevel = st.mZoomLevel;
-    mEffectsVolumePct = st.mEffectsVolumePct;
-    mAmbienceVolumePct = st.mAmbienceVolumePct;
-    mEngineSound.setVolumes(mEffectsVolumePct, mAmbienceVolumePct);
-    mHudRefreshMs = 0;
+    mPrefs.mShowChart = st.mShowMinimap;
+    mPrefs.mFollowBait = st.mCamFollowBait;
+    mGame.setFloodlightMode(st.mLightMode);
+    mPrefs.mZoomLevel = st.mZoomLevel;
+    mPrefs.mEffectsVolumePct = st.mEffectsVolumePct;
+    mPrefs.mAmbienceVolumePct = st.mAmbienceVolumePct;
+    mEngineSound.setVolumes(mPrefs.mEffectsVolumePct, mPrefs.mAmbienceVolumePct);
+    mHud.refreshStatusSoon();
     if (st.mFullscreen && GlobalGameWindow) {
         SDL_SetWindowFullscreen(GlobalGameWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
-    LOG_INFO("settings: %s", mSettingsPath.c_str());
+    LOG_INFO("settings: %s", mPrefs.mPath.c_str());
 }
 
 void KelvoraEngine::saveSettings() {
-    if (mSettingsPath.empty()) {
+    if (mPrefs.mPath.empty()) {
         return;
     }
     GameSettings st;
     st.mLanguage = CurrentLanguage() == LANG_DE ? 1 : 0;
     st.mFullscreen = GlobalGameWindow && (SDL_GetWindowFlags(GlobalGameWindow) & SDL_WINDOW_FULLSCREEN) != 0;
-    st.mShowMinimap = mShowMinimap;
-    st.mCamFollowBait = mCamFollowBait;
-    st.mLightMode = mBoatLightMode;
-    st.mZoomLevel = mZoomLevel;
-    st.mEffectsVolumePct = mEffectsVolumePct;
-    st.mAmbienceVolumePct = mAmbienceVolumePct;
+    st.mShowMinimap = mPrefs.mShowChart;
+    st.mCamFollowBait = mPrefs.mFollowBait;
+    st.mLightMode = mGame.floodlightMode();
+    st.mZoomLevel = mPrefs.mZoomLevel;
+    st.mEffectsVolumePct = mPrefs.mEffectsVolumePct;
+    st.mAmbienceVolumePct = mPrefs.mAmbienceVolumePct;
     std::string error;
-    if (!Settings::Save(mSettingsPath, st, error)) {
+    if (!Settings::Save(mPrefs.mPath, st, error)) {
         LOG_ERROR("settings write failed: %s", error.c_str());
     }
 }
@@ -69,4 +71,9 @@ void KelvoraEngine::toggleFullscreen() {
         return;
     }
     saveSettings();
+}
+
+// Sound channels run only while the help is closed and the window has the focus.
+void KelvoraEngine::updateSoundPause() {
+    mEngineSound.setPaused(mHud.helpOpen() || !mWindowFocused);
 }

@@ -1,6 +1,5 @@
 // The touch buttons in play: touch mode switching on at the first finger, which buttons show in
-// each situation, and the single actions their taps stand for. Held buttons are read by update()
-// together with the keys (heldInput).
+// each situation, and the commands their taps stand for. Held buttons are read with the keys.
 #include "KelvoraEngine.hpp"
 
 #include "Lang.hpp"
@@ -17,22 +16,13 @@ bool FromTouchScreen(const SDL_TouchFingerEvent& f) {
 
 } // namespace
 
-bool KelvoraEngine::hudTouchLayout() const {
-    return mTouch.isEnabled();
-}
-
 void KelvoraEngine::setTouchMode(bool on) {
     if (on == mTouch.isEnabled()) {
         return;
     }
     mTouch.setEnabled(on);
-    if (mHudBite) {
-        mHudBite->updateText("%s", on ? Tr("Bite!", "Biss!")
-                                      : Tr("Bite!  Space: strike", "Biss!  Leertaste: anschlagen"));
-    }
-    if (mHarbourOpen) {
-        updateHarbourPanel();
-    }
+    mGame.setShortPrompts(on);
+    mHud.setTouchLayout(on);
 }
 
 // Finger events after the start screen and the help panel had their say: `consumed` tells that
@@ -54,19 +44,20 @@ void KelvoraEngine::handleFingerEvent(const SDL_Event& event, bool consumed) {
 }
 
 void KelvoraEngine::showTouchButtons() {
+    const Game& g = mGame;
     mTouch.hideAll();
-    if (mHarbourOpen) {
-        if (!mCatches.empty()) {
+    if (g.hallOpen()) {
+        if (!g.hold().catches().empty()) {
             mTouch.show(TOUCH_SELL, nullptr, 520.0f, 652.0f);
         }
         mTouch.show(TOUCH_HARBOUR, Tr("Close", "Schließen"), 760.0f, 652.0f);
         for (int k = 0; k < EQUIP_COUNT; ++k) {
-            if (!mEquipment.isMaxed(k)) {
+            if (!g.hold().equipment().isMaxed(k)) {
                 mTouch.show(static_cast<TouchAction>(TOUCH_BUY_LINE + k), nullptr, 980.0f,
                             386.0f + 38.0f * static_cast<float>(k));
             }
         }
-        if (mLures <= LURE_BOX_MAX - LURE_PACK) {
+        if (g.hold().lures() <= LURE_BOX_MAX - LURE_PACK) {
             mTouch.show(TOUCH_BUY_LURES, nullptr, 980.0f, 538.0f);
         }
         return;
@@ -76,8 +67,8 @@ void KelvoraEngine::showTouchButtons() {
     mTouch.show(TOUCH_LIGHT);
     mTouch.show(TOUCH_TIME);
     mTouch.show(TOUCH_LANG);
-    if (mOnFoot) {
-        if (canBoard()) {
+    if (g.onFoot()) {
+        if (g.canBoard()) {
             mTouch.show(TOUCH_FOOT, Tr("Board", "An Bord"), 640.0f, 235.0f);
         }
         mTouch.show(TOUCH_REEL, Tr("Up", "Hoch"));
@@ -85,15 +76,15 @@ void KelvoraEngine::showTouchButtons() {
         return;
     }
     mTouch.show(TOUCH_CAMERA);
-    if (mBoat.variant() == BOAT_NET) {
+    if (g.mBoat.variant() == BOAT_NET) {
         mTouch.show(TOUCH_GIVE_LINE, Tr("Lower net", "Netz ab"));
         mTouch.show(TOUCH_REEL, Tr("Haul", "Einholen"));
     } else {
-        const FishingRod::State s = mRod.mState;
-        if (s == FishingRod::STATE_CHARGING || (s == FishingRod::STATE_IDLE && !mBoat.isTurning())) {
+        const FishingRod::State s = g.mRod.mState;
+        if (s == FishingRod::STATE_CHARGING || (s == FishingRod::STATE_IDLE && !g.mBoat.isTurning())) {
             mTouch.show(TOUCH_ACTION, Tr("Cast", "Werfen"));
         } else if (s == FishingRod::STATE_IN_WATER) {
-            const bool bite = mRod.isBiting();
+            const bool bite = g.mRod.isBiting();
             mTouch.show(TOUCH_ACTION, bite ? Tr("Strike", "Anschlagen") : Tr("Jerk", "Rucken"));
             mTouch.setHighlight(TOUCH_ACTION, bite);
             mTouch.show(TOUCH_GIVE_LINE, Tr("Line out", "Schnur"));
@@ -105,13 +96,13 @@ void KelvoraEngine::showTouchButtons() {
         }
     }
     mTouch.show(TOUCH_CATCH_LIST);
-    const bool dock = canDock();
+    const bool dock = g.canDock();
     if (dock) {
         mTouch.show(TOUCH_HARBOUR, Tr("Fish hall", "Fischhalle"), 640.0f, 235.0f);
-    } else if (canEnterPortal()) {
+    } else if (g.canEnterPortal()) {
         mTouch.show(TOUCH_PORTAL);
     }
-    if (canGoAshore()) {
+    if (g.canGoAshore()) {
         // Beside the hall button when both are offered at the pier.
         mTouch.show(TOUCH_FOOT, Tr("Ashore", "An Land"), dock ? 770.0f : 640.0f, 235.0f);
     }
@@ -123,43 +114,25 @@ void KelvoraEngine::updateTouchControls() {
     }
     showTouchButtons();
     mTouch.update();
-    if (mTouch.pressed(TOUCH_ACTION)) {
-        onActionDown();
-    }
-    if (mTouch.released(TOUCH_ACTION)) {
-        onActionUp();
-    }
-    if (mTouch.pressed(TOUCH_HARBOUR)) {
-        onHarbourToggle();
-    }
-    if (mTouch.pressed(TOUCH_FOOT)) {
-        onFootToggle();
-    }
-    if (mTouch.pressed(TOUCH_SELL)) {
-        sellCatch();
-    }
-    if (mTouch.pressed(TOUCH_CATCH_LIST)) {
-        mCatchListOpen = !mCatchListOpen;
-    }
-    for (int k = 0; k < EQUIP_COUNT; ++k) {
-        if (mTouch.pressed(static_cast<TouchAction>(TOUCH_BUY_LINE + k))) {
-            buyEquipment(k);
+    struct TouchCommand {
+        TouchAction mButton;
+        Command mCommand;
+    };
+    static constexpr TouchCommand TAPS[] = {
+        {TOUCH_ACTION, Command::ACTION_DOWN}, {TOUCH_HARBOUR, Command::HALL},
+        {TOUCH_FOOT, Command::ASHORE},        {TOUCH_SELL, Command::SELL},
+        {TOUCH_CATCH_LIST, Command::CATCH_LIST}, {TOUCH_BUY_LINE, Command::BUY_LINE},
+        {TOUCH_BUY_REEL, Command::BUY_REEL},  {TOUCH_BUY_HOLD, Command::BUY_HOLD},
+        {TOUCH_BUY_ENGINE, Command::BUY_ENGINE}, {TOUCH_BUY_LURES, Command::BUY_LURES},
+        {TOUCH_PORTAL, Command::PORTAL},      {TOUCH_LIGHT, Command::LIGHT},
+        {TOUCH_CAMERA, Command::CAMERA_FOLLOW}, {TOUCH_LANG, Command::LANGUAGE},
+    };
+    for (const TouchCommand& tap : TAPS) {
+        if (mTouch.pressed(tap.mButton)) {
+            perform(tap.mCommand);
         }
-    }
-    if (mTouch.pressed(TOUCH_BUY_LURES)) {
-        buyLures();
-    }
-    if (mTouch.pressed(TOUCH_PORTAL)) {
-        startPortal();
-    }
-    if (mTouch.pressed(TOUCH_LIGHT)) {
-        onLightToggle();
-    }
-    if (mTouch.pressed(TOUCH_CAMERA)) {
-        mCamFollowBait = !mCamFollowBait;
-        saveSettings();
-    }
-    if (mTouch.pressed(TOUCH_LANG)) {
-        switchLanguage();
+        if (tap.mButton == TOUCH_ACTION && mTouch.released(TOUCH_ACTION)) {
+            perform(Command::ACTION_UP);
+        }
     }
 }

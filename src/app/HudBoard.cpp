@@ -33,8 +33,8 @@ void Segment(GeometryBatch& batch, Vec2 a, Vec2 b, float width, SDL_Color c) {
 }
 
 void BuildBoard(GeometryBatch& batch, float x, float y) {
-    const float w = static_cast<float>(Hud::CATCH_BOARD_W);
-    const float h = static_cast<float>(Hud::CATCH_BOARD_H);
+    const float w = static_cast<float>(HudText::CATCH_BOARD_W);
+    const float h = static_cast<float>(HudText::CATCH_BOARD_H);
 
     batch.rectVertical(x + 4.0f, y + 5.0f, w, h, Rgba(0, 0, 0, 90), Rgba(0, 0, 0, 120));
     batch.rect(x, y, w, h, Rgba(78, 52, 30, 255));
@@ -95,7 +95,7 @@ void BuildBoard(GeometryBatch& batch, float x, float y) {
 
 } // namespace
 
-namespace Hud {
+namespace HudText {
 
 void PaintCatchBoard(const CatchBoardView& board) {
     const float x = static_cast<float>(board.mPos.x);
@@ -146,4 +146,4 @@ void PaintCatchList(const SDL_Rect& panel, const std::array<Text*, CATCH_LIST_LI
     }
 }
 
-} // namespace Hud
+} // namespace HudText

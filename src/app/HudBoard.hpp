@@ -2,13 +2,13 @@
 // what they are given and keep nothing between frames but their vertex storage.
 #pragma once
 
-#include "EngineHudText.hpp"
+#include "HudText.hpp"
 #include "Text.hpp"
 
 #include <SDL.h>
 #include <array>
 
-namespace Hud {
+namespace HudText {
 
 struct CatchBoardView {
     SDL_Point mPos{};                // top-left of the board
@@ -21,4 +21,4 @@ void PaintCatchBoard(const CatchBoardView& board);
 // The panel with its first `shown` lines.
 void PaintCatchList(const SDL_Rect& panel, const std::array<Text*, CATCH_LIST_LINES>& lines, int shown);
 
-} // namespace Hud
+} // namespace HudText

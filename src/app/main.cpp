@@ -61,18 +61,18 @@ int main(int argc, char** argv) {
     }
 
     KelvoraEngine* engine = new KelvoraEngine();
-    ase = engine;
-    StartParams params = ReadStartParams(cl, saveFile);
-    engine->mStartX = params.mStartX;
-    engine->mStartMoneyCents = params.mStartMoneyCents;
-    engine->mNewGame = params.mNewGame;
-    engine->mSaveFileOverride = params.mSaveFileOverride;
-    engine->mNoSave = params.mNoSave;
-    engine->mNoSplash = params.mNoSplash;
-    engine->mTestMode = params.mTestMode;
-    engine->mDevMode = params.mDevMode;
-    engine->mStartLanguage = params.mStartLanguage;
-    engine->mStartHour = params.mStartHour;
+    const StartParams params = ReadStartParams(cl, saveFile);
+    LaunchOptions& launch = engine->mLaunch;
+    launch.mStart.mStartX = params.mStartX;
+    launch.mStart.mStartHour = params.mStartHour;
+    launch.mStart.mStartMoneyCents = params.mStartMoneyCents;
+    launch.mNewGame = params.mNewGame;
+    launch.mSaveFileOverride = params.mSaveFileOverride;
+    launch.mNoSave = params.mNoSave;
+    launch.mNoSplash = params.mNoSplash;
+    launch.mTestMode = params.mTestMode;
+    launch.mDevMode = params.mDevMode;
+    launch.mStartLanguage = params.mStartLanguage;
 
     engine->init(1280, 720, nullptr);
 
@@ -81,14 +81,12 @@ int main(int argc, char** argv) {
         const std::string path = cl.getOption(bake ? "bake-figures" : "compare-figures", "");
         const bool ok = bake ? Harbour::BakeFigures(path.c_str()) : Harbour::CompareFigures(path.c_str());
         delete engine;
-        ase = nullptr;
         return ok ? 0 : 1;
     }
 
     engine->run();
-    bool passed = engine->mTestPassed;
+    const bool passed = engine->mTour.passed();
     delete engine;
-    ase = nullptr;
 
     if (testMode) {
         if (passed) {

@@ -23,6 +23,10 @@ constexpr float BOAT_ANCHOR_X = 120.0f;
 constexpr float BOAT_ANCHOR_Y = 144.0f;
 constexpr float BOAT_SPRITE_SCALE = 0.5f;
 
+// Where the boat may go: clear of both ends of the world.
+constexpr float BOAT_MIN_X = 45.0f;
+constexpr float BOAT_MAX_X = 19880.0f;
+
 // Drag terms: accel = thrust * throttle - BOAT_DRAG_LINEAR * v - BOAT_DRAG_QUADRATIC * v * |v|.
 constexpr float BOAT_DRAG_LINEAR = 0.25f;
 constexpr float BOAT_DRAG_QUADRATIC = 0.0097f;

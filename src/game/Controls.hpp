@@ -11,4 +11,5 @@ struct Controls {
     bool mDragTighter = false; // drag 3 kg per second tighter
     bool mTimeLapse = false;   // the clock 60 times faster
     bool mRun = false;         // on foot: run
+    float mListenX = 0.0f;     // world x of the surface point the player hears from (the screen centre)
 };

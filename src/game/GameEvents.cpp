@@ -19,5 +19,6 @@ void Events::clear() {
     mHauls.clear();
     mEnteredWorld = -1;
     mHoldChanged = false;
+    mJumped = false;
     mSave = SaveReason::NONE;
 }

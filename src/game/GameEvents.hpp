@@ -45,7 +45,12 @@ class Events {
     void sound(SoundCue cue, int a = 0, int b = 0, float volume = 1.0f) { mSounds.push_back({cue, a, b, volume}); }
     void caught(const CatchRecord& record) { mCatches.push_back(record); }
     void hauled(int kept) { mHauls.push_back(kept); }
-    void enteredWorld(int world) { mEnteredWorld = world; }
+    void enteredWorld(int world) {
+        mEnteredWorld = world;
+        mJumped = true;
+    }
+    // The boat or the player was put down somewhere else: the camera goes there at once.
+    void jumped() { mJumped = true; }
     // The hold, money, lures or gear changed: the HUD's board and lists are out of date.
     void holdChanged() { mHoldChanged = true; }
     void wantSave(SaveReason reason) {
@@ -61,5 +66,6 @@ class Events {
     std::vector<int> mHauls;           // net hauls: how many items went into the hold
     int mEnteredWorld = -1;
     bool mHoldChanged = false;
+    bool mJumped = false;
     SaveReason mSave = SaveReason::NONE; // the first reason of this step
 };

@@ -13,6 +13,12 @@ struct CameraState {
     float mZoom = 1.0f;
     float mViewOX = 0.0f;
     float mViewOY = 0.0f;
+
+    // Between the unzoomed screen (camera only) and the zoomed screen the player sees.
+    float zoomX(float sx) const { return mZoom * (sx - mViewOX); }
+    float zoomY(float sy) const { return mZoom * (sy - mViewOY); }
+    float unzoomX(float x) const { return mViewOX + x / mZoom; }
+    float unzoomY(float y) const { return mViewOY + y / mZoom; }
 };
 
 // Everything the camera looks at in one frame (world units, seconds).

@@ -1,7 +1,7 @@
 // The HUD drawn by a headless engine, read back from its renderer. Set KELVORA_HUD_PNG to a folder to
 // keep the frames as PNG files for a look.
 #include "../support/HeadlessEngine.hpp"
-#include "EngineHudText.hpp"
+#include "HudText.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "ModuleState.hpp"
@@ -81,7 +81,7 @@ TEST_F(HudDrawTest, CatchBoardIsWoodWithLinesAndFillBar) {
     e.mCatches.push_back({SPECIES_COD, 90.0f, capacity * 0.5f});
     e.mMoneyCents = 123456;
     e.updateCatchHud();
-    EXPECT_EQ(e.mHudCatch[0]->mText, Hud::HoldLine(capacity * 0.5f, capacity));
+    EXPECT_EQ(e.mHudCatch[0]->mText, HudText::HoldLine(capacity * 0.5f, capacity));
     EXPECT_EQ(e.mHudCatchShadow[1]->mText, "Cash        1234.56 €");
 
     clear(255, 255, 255);
@@ -145,7 +145,7 @@ TEST_F(HudDrawTest, DrillShowsDragMarkerOrRedTriangle) {
     clear(0, 0, 0);
     e.renderDrill();
     grab("drill_hooked");
-    const SDL_Color fill = Hud::TensionColor(0.5f);
+    const SDL_Color fill = HudText::TensionColor(0.5f);
     ExpectRgb(at(x + 10, 80), fill.r, fill.g, fill.b, 1, "fill up to tension / strength");
     ExpectRgb(at(x + 200, 80), 71, 57, 30, 2, "track beyond the fill");
     SDL_Color marker = at(x + 204, 89); // 3 kg of 5 kg, just below the bar
@@ -257,7 +257,7 @@ TEST_F(HudDrawTest, RenderHudHidesTheListUnderTheHallAndBlinksTheBite) {
         const Uint32 start = SDL_GetTicks();
         while (SDL_GetTicks() - start < 2000) {
             const Uint32 now = SDL_GetTicks();
-            if (Hud::BiteNoticeVisible(now) == visible && Hud::BiteNoticeVisible(now + 100) == visible) {
+            if (HudText::BiteNoticeVisible(now) == visible && HudText::BiteNoticeVisible(now + 100) == visible) {
                 return;
             }
             SDL_Delay(2);
@@ -339,10 +339,10 @@ TEST_F(HudDrawTest, HoverNamesLitThingsAfterTheSameNameOnly) {
     clear(0, 0, 0);
     e.renderHoverLabel();
     grab("hover_early");
-    if (!Hud::HoverDelayPassed(SDL_GetTicks(), since)) { // a stalled machine may be past the delay already
+    if (!HudText::HoverDelayPassed(SDL_GetTicks(), since)) { // a stalled machine may be past the delay already
         EXPECT_EQ(at(409, 216).b, 0) << "no label within the first 200 ms";
     }
-    SDL_Delay(Hud::HOVER_DELAY_MS + 10);
+    SDL_Delay(HudText::HOVER_DELAY_MS + 10);
     clear(0, 0, 0);
     e.renderHoverLabel();
     grab("hover_label");

@@ -1,5 +1,5 @@
 // HUD wording and layout rules.
-#include "EngineHudText.hpp"
+#include "HudText.hpp"
 
 #include "Draw.hpp"
 #include "Equipment.hpp"
@@ -26,7 +26,7 @@ std::string Format(const char* format, ...) {
 
 } // namespace
 
-namespace Hud {
+namespace HudText {
 
 const char* StatusPlace(bool onFoot, bool southernOcean, float boatX, WorldZone zone) {
     if (onFoot) {
@@ -203,4 +203,4 @@ void DrawShadowed(const Text* text) {
     text->draw();
 }
 
-} // namespace Hud
+} // namespace HudText

@@ -14,7 +14,7 @@
 
 constexpr int CATCH_LIST_LINES = 14;
 
-namespace Hud {
+namespace HudText {
 
 // The harbour basin: the status line names it up to here, whatever the zone table says.
 constexpr float HARBOUR_PLACE_MAX_X_PX = 1040.0f;
@@ -91,4 +91,4 @@ bool HoverOverPanels(int mouseX, int mouseY, int screenW, int screenH, bool char
 // readable over a bright sky as well as dark water.
 void DrawShadowed(const Text* text);
 
-} // namespace Hud
+} // namespace HudText

@@ -1,0 +1,154 @@
+// Everything written on the screen over the scene: the title and clock, the status and gear lines,
+// the message line, the catch board and list, the gauges, the prompts, the fish-hall and help
+// panels, the hover label, the developer lines and the sea chart. The HUD owns every text; it reacts
+// to the game's events and reads the game, never changes it.
+#pragma once
+
+#include "Camera.hpp"
+#include "FishHall.hpp"
+#include "HelpRows.hpp"
+#include "HudText.hpp"
+#include "SeaChart.hpp"
+#include "Text.hpp"
+
+#include <SDL.h>
+#include <array>
+#include <string>
+#include <vector>
+
+class Game;
+class Events;
+class TouchControls;
+
+constexpr int HUD_DEPTH_LABEL_COUNT = 13;
+constexpr int HUD_DEV_TEXT_COUNT = 4;
+constexpr float HUD_MESSAGE_MS = 4500.0f;
+
+// What the HUD reads of the shell each frame besides the game.
+struct HudFrame {
+    CameraState mCamera;
+    bool mTouchLayout = false;
+    bool mShowChart = true;
+    bool mFollowBait = true;
+    bool mDevMode = false;
+    bool mDevCamFree = false;
+    bool mDevFullBright = false;
+};
+
+class Hud {
+  public:
+    Hud() = default;
+    ~Hud();
+    Hud(const Hud&) = delete;
+    Hud& operator=(const Hud&) = delete;
+
+    // The texts need the font engine: made after the window, released before it.
+    void createTexts();
+    void destroyTexts();
+    // After a language or layout change every text is written again.
+    void refresh(const Game& game, const HudFrame& frame);
+
+    void showMessage(const std::string& text);
+    void clearMessage() { mMessageMs = 0.0f; }
+    // Messages, and the texts that follow the hold, after a step or a command.
+    void react(const Events& events, const Game& game, const HudFrame& frame);
+    // Counts down the message and rebuilds the texts the frame shows.
+    void update(int dtMs, const Game& game, const HudFrame& frame);
+    void draw(const Game& game, const HudFrame& frame, const TouchControls& touch);
+
+    bool helpOpen() const { return mHelpOpen; }
+    void setHelpOpen(bool open) { mHelpOpen = open; }
+    bool catchListOpen() const { return mCatchListOpen; }
+    void setCatchListOpen(bool open) { mCatchListOpen = open; }
+    bool messageShown() const { return mMessageMs > 0.0f; }
+    // The last message, shown or faded.
+    const std::string& message() const;
+    // The pointer, for the hover label.
+    void mouseMoved(int x, int y) { mMouseX = x, mMouseY = y, mMouseInside = true; }
+    void mouseLeft() { mMouseInside = false; }
+    // The status lines again on the next update (the chart moved them, the place jumped).
+    void refreshStatusSoon() { mRefreshMs = 0; }
+    // The hall's name board, drawn with the pier in the scene.
+    Text* hallSign() { return mHallSign; }
+    // The bite notice reads differently with touch buttons.
+    void setTouchLayout(bool touch);
+
+  private:
+    void updateClock(const Game& game);
+    void updateStatus(const Game& game, const HudFrame& frame);
+    void updateBoard(const Game& game);
+    void updateCatchList(const Game& game);
+    void updateDragText(const Game& game);
+    void updateHover(const Game& game, const HudFrame& frame);
+    void updateDevLines(const Game& game, const HudFrame& frame);
+    void updateHallPanel(const Game& game, const HudFrame& frame);
+    void updatePortalText(const Game& game);
+    void updatePrompt(const Game& game);
+    void buildChart(const Game& game);
+
+    void drawDepthScale(const Game& game, const HudFrame& frame);
+    void drawCastMeter(const Game& game, const HudFrame& frame);
+    void drawDrill(const Game& game);
+    void drawBiteNotice(const Game& game);
+    void drawBoard(const Game& game, const HudFrame& frame);
+    void drawCatchList(const Game& game, const HudFrame& frame);
+    void drawChart(const Game& game, const HudFrame& frame);
+    void drawPrompt(const Game& game, const HudFrame& frame);
+    void drawHallPanel();
+    void drawHelpPanel();
+    void drawHoverLabel(const Game& game, const HudFrame& frame);
+    void drawDevPanel(const HudFrame& frame);
+
+    Text* mTitle = nullptr;
+    Text* mStatus = nullptr;
+    Text* mHelpHint = nullptr;
+    Text* mGearLine = nullptr;
+    Text* mClock = nullptr;
+    Text* mMessage = nullptr;
+    Text* mBite = nullptr;
+    Text* mHover = nullptr;
+    Text* mDrillLabel = nullptr;
+    Text* mBrake = nullptr;
+    Text* mPortal = nullptr;
+    Text* mHallSign = nullptr;
+    Text* mFootPrompt = nullptr;
+    Text* mHelpFooter = nullptr;
+    std::array<Text*, HELP_ROW_COUNT> mHelpKeys{};
+    std::array<Text*, HELP_ROW_COUNT> mHelpTexts{};
+    std::array<Text*, 2> mBoardLines{};
+    std::array<Text*, 2> mBoardShadows{};
+    std::array<Text*, CATCH_LIST_LINES> mCatchList{};
+    std::array<Text*, HARBOUR_LINE_COUNT> mHallLines{};
+    std::array<Text*, HUD_DEPTH_LABEL_COUNT> mDepthLabels{};
+    std::array<Text*, HUD_DEV_TEXT_COUNT> mDevLines{};
+
+    bool mHelpOpen = false;
+    bool mCatchListOpen = false;
+    bool mTouchLayout = false;
+    float mMessageMs = 0.0f;
+    std::string mMessageText;
+    int mRefreshMs = 0;
+    // Change keys: a text is rebuilt only when what it shows has changed.
+    int mShownClockMinute = -1;
+    float mShownBrakeKg = -1.0f;
+    float mShownLineKg = 0.0f;
+    int mShownListCents = -1;
+    int mShownListCount = -1;
+    int mShownListLang = -1;
+    int mShownPrompt = -1;
+    int mShownDevKey = -99999;
+    int mShownPortalWorld = -1;
+    std::array<int, 10> mHallKey{-1}; // hold count and cents, purse, gear levels, world, layout, language
+    // The hover label.
+    std::string mHoverName;
+    Uint32 mHoverSinceMs = 0;
+    int mMouseX = 0;
+    int mMouseY = 0;
+    bool mMouseInside = false;
+    // The sea chart's depth profile of the world it was built for, and its kept layers.
+    int mChartWorld = -1;
+    std::vector<float> mChartDepths;
+    SeaChart::FixedLayer mChartFixed;
+    std::vector<float> mChartBirds;
+    std::vector<Ice::MapMark> mChartBergs;
+};

@@ -1,0 +1,138 @@
+// The label naming whatever is under the mouse pointer, and the developer's lines: looked up with
+// the HUD update, drawn with the HUD.
+#include "DeepSea.hpp"
+#include "Draw.hpp"
+#include "Forage.hpp"
+#include "Game.hpp"
+#include "Hud.hpp"
+#include "Ice.hpp"
+#include "Jellyfish.hpp"
+#include "Lang.hpp"
+#include "Log.hpp"
+#include "Polar.hpp"
+#include "Scene.hpp"
+#include "SeaLife.hpp"
+#include "Seabed.hpp"
+
+#include <algorithm>
+
+void Hud::updateHover(const Game& game, const HudFrame& frame) {
+    // Nothing to name through the fish-hall panel or the paused help panel.
+    if (!mMouseInside || game.hallOpen() || mHelpOpen || frame.mTouchLayout || !mHover) {
+        return;
+    }
+    const int W = GlobalScreenWidth;
+    const int H = GlobalScreenHeight;
+    const CameraState& cam = frame.mCamera;
+    const Vec2 p{cam.unzoomX(static_cast<float>(mMouseX)) + cam.mCamX,
+                 cam.unzoomY(static_cast<float>(mMouseY)) + cam.mCamY};
+    const float time = game.mWater.mTime;
+
+    const char* name = nullptr;
+    const int species = game.mFishes.speciesAt(p.x, p.y, game.mLight);
+    if (species >= 0) {
+        name = SpeciesName(species);
+    }
+    if (!name) {
+        name = DeepSea::NameAt(game.mWorld, p.x, p.y, time);
+    }
+    if (!name) {
+        name = SeaLife::NameAt(game.mSeaLife, game.mWorld, game.mLight, p.x, p.y, time);
+    }
+    if (!name) {
+        name = Jellyfish::NameAt(game.mWorld, game.mLight, p.x, p.y, time);
+    }
+    if (!name) {
+        name = Forage::NameAt(game.mForage, game.mWater, game.mLight, p.x, p.y, time, game.daylight());
+    }
+    if (!name && game.worldKind() == WORLD_SOUTH) {
+        const FrameView view = SceneView(game, cam);
+        name = Polar::NameAt(view, game.mLight, p.x, p.y);
+        if (!name) {
+            name = Ice::NameAt(view, view.mW, p.x, p.y);
+        }
+    }
+    if (!name && !HudText::HoverOverPanels(mMouseX, mMouseY, W, H, frame.mShowChart) &&
+        game.mLight.visibilityAt(p) >= HudText::HOVER_MIN_VISIBILITY) {
+        name = Seabed::NameAt(game.mWorld, p.x, p.y, time);
+    }
+
+    const char* current = name ? name : "";
+    if (mHoverName != current) {
+        mHoverName = current;
+        mHoverSinceMs = SDL_GetTicks();
+        if (!mHoverName.empty()) {
+            mHover->updateText("%s", mHoverName.c_str());
+            LOG_INFO("hover: %s", mHoverName.c_str());
+        }
+    }
+}
+
+void Hud::drawHoverLabel(const Game& game, const HudFrame& frame) {
+    if (!mMouseInside || game.hallOpen() || mHelpOpen || frame.mTouchLayout || !mHover) {
+        return;
+    }
+    if (mHoverName.empty() || !HudText::HoverDelayPassed(SDL_GetTicks(), mHoverSinceMs)) {
+        return;
+    }
+    const SDL_Rect& size = mHover->mDest;
+    const SDL_Point at = HudText::HoverLabelPos(mMouseX, mMouseY, size.w, size.h, GlobalScreenWidth, GlobalScreenHeight);
+    const float bx = static_cast<float>(at.x) - 6.0f;
+    const float by = static_cast<float>(at.y) - 3.0f;
+    const float bw = static_cast<float>(size.w) + 12.0f;
+    const float bh = static_cast<float>(size.h) + 6.0f;
+    const SDL_Color back = Rgba(10, 20, 28, 225);
+    static GeometryBatch sBatch; // scratch
+    sBatch.quad({bx, by}, {bx + bw, by}, {bx + bw, by + bh}, {bx, by + bh}, back, back, back, back);
+    sBatch.flush();
+    mHover->setPosition(at.x, at.y);
+    mHover->draw();
+}
+
+void Hud::updateDevLines(const Game& game, const HudFrame& frame) {
+    if (!frame.mDevMode || !mDevLines[0]) {
+        return;
+    }
+    const float playerX = game.onFoot() ? game.ashore().x() : game.mBoat.mX;
+    const int m = static_cast<int>(playerX / 10.0f);
+    const CameraState& cam = frame.mCamera;
+    const int view = static_cast<int>((cam.unzoomY(static_cast<float>(GlobalScreenHeight) / 2.0f) + cam.mCamY) / 10.0f);
+    // One key for everything the lines show: position, view, both flags and the language.
+    const int key = ((m * 4096 + (view & 4095)) * 2 + (frame.mDevCamFree ? 1 : 0)) * 4 +
+                    (frame.mDevFullBright ? 2 : 0) + (CurrentLanguage() == LANG_DE ? 1 : 0);
+    if (key == mShownDevKey) {
+        return;
+    }
+    mShownDevKey = key;
+    mDevLines[0]->updateText(Tr("DEV  ·  x %d m  ·  depth %.0f m  ·  view %d m%s%s  ·  Ctrl+Shift+D: off",
+                                "DEV  ·  x %d m  ·  Tiefe %.0f m  ·  Blick %d m%s%s  ·  Strg+Umschalt+D: aus"),
+                             m, static_cast<double>(game.mWorld.groundDepthM(game.mBoat.mX)), view,
+                             frame.mDevCamFree ? Tr(" (free)", " (frei)") : "",
+                             frame.mDevFullBright ? Tr(" · full light", " · volles Licht") : "");
+    mDevLines[1]->updateText("%s", Tr("1 harbour  2 forest  3 needle  4 ruin  5 jetty  6 lighthouse  7 arch  8 end",
+                                      "1 Hafen  2 Wald  3 Nadel  4 Ruine  5 Steg  6 Leuchtturm  7 Bogen  8 Ende"));
+    mDevLines[2]->updateText("%s", Tr("PgUp/PgDn ±100 m  ·  click chart  ·  N +1 h  ·  + 100 €  ·  B bait ball",
+                                      "Bild↑/↓ ±100 m  ·  Karte klicken  ·  N +1 h  ·  + 100 €  ·  B Futterfisch"));
+    mDevLines[3]->updateText("%s", Tr("Shift+arrows / wheel: camera  ·  0: follow boat  ·  V: full light",
+                                      "Umschalt+Pfeile / Rad: Kamera  ·  0: Boot folgen  ·  V: volles Licht"));
+    for (int j = 0; j < HUD_DEV_TEXT_COUNT; ++j) {
+        mDevLines[j]->setPosition(20, 44 + 17 * j);
+    }
+}
+
+void Hud::drawDevPanel(const HudFrame& frame) {
+    if (!frame.mDevMode || !mDevLines[0]) {
+        return;
+    }
+    int widest = 0;
+    for (const Text* line : mDevLines) {
+        widest = std::max(widest, line->mDest.w);
+    }
+    static GeometryBatch sPanel; // scratch
+    sPanel.rect(12.0f, 40.0f, static_cast<float>(16 + widest), 74.0f, SDL_Color{60, 20, 10, 190});
+    sPanel.rect(12.0f, 40.0f, static_cast<float>(16 + widest), 1.0f, SDL_Color{255, 170, 80, 200});
+    sPanel.flush();
+    for (const Text* line : mDevLines) {
+        line->draw();
+    }
+}
