@@ -1,14 +1,10 @@
-// The engine's side of the sound: when the mixer holds, footsteps, the reel's line rate.
+// The engine's side of the sound: when the mixer holds, the reel's line rate.
 #include "KelvoraEngine.hpp"
 
 #include <cmath>
 
 void KelvoraEngine::updateSoundPause() {
     mEngineSound.setPaused(mHelpOpen || !mWindowFocused);
-}
-
-void KelvoraEngine::footstep(int surface, int foot, bool running) {
-    mEngineSound.playStep(surface, foot, running ? 1.0f : 0.75f);
 }
 
 float KelvoraEngine::lineRateMps(int stateBefore, int stateAfter, float lineBeforeM, float lineAfterM,

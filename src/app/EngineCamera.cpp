@@ -7,14 +7,14 @@ CameraInputs KelvoraEngine::cameraInputs() const {
     CameraInputs in;
     in.mScreenW = static_cast<float>(GlobalScreenWidth);
     in.mScreenH = static_cast<float>(GlobalScreenHeight);
-    in.mOnFoot = mOnFoot;
-    in.mFootX = mFootX;
-    in.mFootY = mFootY;
+    in.mOnFoot = mAshore.onFoot();
+    in.mFootX = mAshore.x();
+    in.mFootY = mAshore.y();
     in.mBoatX = mBoat.mX;
     in.mBoatY = mBoat.mY;
     in.mBoatVx = mBoat.mVx;
     in.mSouth = CurrentWorld() == WORLD_SOUTH;
-    float focusX = mOnFoot ? mFootX : mBoat.mX;
+    float focusX = mAshore.onFoot() ? mAshore.x() : mBoat.mX;
     in.mIslandLift = IslandViewLift(focusX);
     in.mIceLift = in.mSouth ? Ice::ViewLift(focusX) : 0.0f;
     in.mNetOut = netOut();

@@ -35,7 +35,7 @@ const char* EventLogName(int type) {
 } // namespace
 
 void KelvoraEngine::onActionDown() {
-    if (mHarbourOpen || mPortalMs > 0.0f || mOnFoot || mBoat.variant() != BOAT_CUTTER) {
+    if (mHarbourOpen || mPortalMs > 0.0f || mAshore.onFoot() || mBoat.variant() != BOAT_CUTTER) {
         return;
     }
     if (mRod.mState == FishingRod::STATE_IDLE) {

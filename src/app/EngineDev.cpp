@@ -144,8 +144,7 @@ void KelvoraEngine::devJumpTo(int index) {
 void KelvoraEngine::devTeleport(float worldX, const char* name) {
     const float x =
         std::isfinite(worldX) ? std::clamp(worldX, TELEPORT_MIN_X, TELEPORT_MAX_X) : TELEPORT_MIN_X;
-    mOnFoot = false;
-    mFootMode = FOOT_GROUND;
+    mAshore.leave();
     mHarbourOpen = false;
     if (netOut()) {
         netHauled();
@@ -188,7 +187,7 @@ void KelvoraEngine::renderDevPanel() {
     if (!mDevMode || !mHudDev[0]) {
         return;
     }
-    const float playerX = mOnFoot ? mFootX : mBoat.mX;
+    const float playerX = mAshore.onFoot() ? mAshore.x() : mBoat.mX;
     const int m = static_cast<int>(playerX / 10.0f);
     const int view =
         static_cast<int>((unzoomY(static_cast<float>(GlobalScreenHeight) / 2.0f) + mCamY) / 10.0f);

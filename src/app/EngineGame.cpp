@@ -37,7 +37,7 @@ void KelvoraEngine::resetGame() {
     mLures = 10;
     mRod.setHasLure(true);
     mHarbourOpen = false;
-    mOnFoot = false;
+    mAshore.reset();
     mEquipment.reset();
     applyEquipment();
     mRod.mBrakeKg = BRAKE_DEFAULT_KG;

@@ -36,8 +36,8 @@ void KelvoraEngine::onHarbourToggle() {
         setHarbourOpen(false);
         return;
     }
-    if (mOnFoot) {
-        if (FishHall::AtDoor(mFootArea, mFootLevel, mFootX)) {
+    if (mAshore.onFoot()) {
+        if (FishHall::AtDoor(mAshore.area(), mAshore.level(), mAshore.x())) {
             setHarbourOpen(true);
         } else {
             showMessage("%s", Tr("Walk to the fish hall door.", "Zur Tür der Fischhalle gehen."));

@@ -26,7 +26,7 @@ Hud::GearState GearOf(const KelvoraEngine& e) {
     gear.mLineM = e.mRod.lineLengthM();
     gear.mSnagged = e.mRod.isSnagged();
     gear.mLureOnGround = e.mRod.mOnGround;
-    gear.mRodBoatAboard = !e.mOnFoot && e.mBoat.variant() == BOAT_CUTTER;
+    gear.mRodBoatAboard = !e.mAshore.onFoot() && e.mBoat.variant() == BOAT_CUTTER;
     gear.mLures = e.mLures;
     gear.mCamFollowBait = e.mCamFollowBait;
     return gear;
@@ -77,7 +77,7 @@ void KelvoraEngine::updateHud(int dtMs) {
 
     const int W = GlobalScreenWidth;
     const char* place =
-        Hud::StatusPlace(mOnFoot, CurrentWorld() == WORLD_SOUTH, mBoat.mX, mWorld.zoneAt(mBoat.mX));
+        Hud::StatusPlace(mAshore.onFoot(), CurrentWorld() == WORLD_SOUTH, mBoat.mX, mWorld.zoneAt(mBoat.mX));
     std::string status = Hud::StatusLine(place, mBoat.mX, mBoat.speedMps(), mWorld.groundDepthM(mBoat.mX));
     // The status line moves down below the sea chart while the chart is shown.
     const int y = mShowMinimap ? 90 : 12;
@@ -144,7 +144,7 @@ void KelvoraEngine::renderHud() {
     } else if (!touch) {
         // The on-foot prompt (on foot, or where one can go ashore) comes first.
         Text* prompt = nullptr;
-        if (mOnFoot || canGoAshore()) {
+        if (mAshore.onFoot() || canGoAshore()) {
             updateFootPrompt();
             prompt = mHudFootPrompt;
         } else if (canEnterPortal()) {

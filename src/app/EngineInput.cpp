@@ -158,13 +158,13 @@ void KelvoraEngine::handleKeyDown(const SDL_KeyboardEvent& key) {
     if (sym == SDLK_f) {
         onFootToggle();
     }
-    if ((sym == SDLK_UP || sym == SDLK_w) && !mOnFoot && canEnterPortal()) {
+    if ((sym == SDLK_UP || sym == SDLK_w) && !mAshore.onFoot() && canEnterPortal()) {
         startPortal();
     }
-    if ((sym == SDLK_w || sym == SDLK_UP) && mOnFoot) {
+    if ((sym == SDLK_w || sym == SDLK_UP) && mAshore.onFoot()) {
         tapFootUp();
     }
-    if ((sym == SDLK_s || sym == SDLK_DOWN) && mOnFoot) {
+    if ((sym == SDLK_s || sym == SDLK_DOWN) && mAshore.onFoot()) {
         tapFootDown();
     }
     if (sym == SDLK_F2) {
@@ -216,11 +216,11 @@ void KelvoraEngine::switchLanguage() {
 
 // A press of up or down on foot: stairs and doors take it on the next update.
 void KelvoraEngine::tapFootUp() {
-    mFootTapUp = true;
+    mAshore.tapUp();
 }
 
 void KelvoraEngine::tapFootDown() {
-    mFootTapDown = true;
+    mAshore.tapDown();
 }
 
 HeldInput KelvoraEngine::heldInput() const {

@@ -76,8 +76,7 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     updatePortal(dt);
 
     bool shift = held.mShift;
-    mFootRunning = mOnFoot && shift;
-    bool devPan = mDevMode && shift && !mOnFoot;
+    bool devPan = mDevMode && shift && !mAshore.onFoot();
     if (devPan) {
         devPanCamera(held, dt);
     }
@@ -89,16 +88,16 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
         throttle = 0.0f;
     }
     // On foot, walking takes the throttle; the boat gets none.
-    if (mOnFoot) {
-        walkAshore(dtMs, throttle, !devPan && held.mUp, !devPan && held.mDown);
+    if (mAshore.onFoot()) {
+        walkAshore(dtMs, throttle, !devPan && held.mUp, !devPan && held.mDown, shift);
         throttle = 0.0f;
     }
 
-    bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mOnFoot && !netOut();
+    bool allowTurn = mRod.mState == FishingRod::STATE_IDLE && !mAshore.onFoot() && !netOut();
     // Neither the hall's panel nor the passage through the arch leaves the gear to the player.
     const bool gearFree = !mHarbourOpen && mPortalMs <= 0.0f;
-    bool giveLine = gearFree && !mOnFoot && !devPan && held.mDown;
-    bool reel = gearFree && !mOnFoot && !devPan && held.mUp;
+    bool giveLine = gearFree && !mAshore.onFoot() && !devPan && held.mDown;
+    bool reel = gearFree && !mAshore.onFoot() && !devPan && held.mUp;
     if (mRod.isOut() || netOut()) {
         throttle *= 0.4f;
     }
@@ -106,7 +105,7 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     updateDaytime(dtMs, held.mTimeLapse);
     mWater.update(dtMs);
     mBoat.update(dtMs, throttle, mWater, 45.0f, 19880.0f, allowTurn);
-    mBoat.setCaptainAboard(!mOnFoot);
+    mBoat.setCaptainAboard(!mAshore.onFoot());
     if (held.mDragLooser) {
         mRod.adjustBrake(-3.0f * dt / 1000.0f);
     }
@@ -242,9 +241,9 @@ void KelvoraEngine::renderFrame() {
     mBoat.drawSmoke(view);
     mBoat.drawWake(view);
     mBoat.draw(view);
-    if (mOnFoot && mFootMode != FOOT_INSIDE) {
-        Harbour::DrawPlayer(view, mFootX, mFootY, static_cast<float>(mFootFacing), mFootWalk, mFootMoving,
-                            mFootRunning);
+    if (mAshore.onFoot() && !mAshore.inside()) {
+        Harbour::DrawPlayer(view, mAshore.x(), mAshore.y(), static_cast<float>(mAshore.facing()),
+                            mAshore.walkPhase(), mAshore.moving(), mAshore.running());
     }
     if (mBoat.variant() == BOAT_CUTTER) {
         mRod.draw(view);

@@ -127,12 +127,11 @@ void KelvoraEngine::applySaveState(const SaveState& st) {
     mLures = st.mLures >= 0 ? std::min(st.mLures, 50) : 10;
     mRod.setHasLure(mLures > 0);
 
-    mOnFoot = false;
-    mFootMode = FOOT_GROUND;
+    mAshore.leave();
     // A player saved ashore stands again where the walkable ranges allow; there is nowhere to walk in
     // the south.
     if (st.mOnFoot && CurrentWorld() == WORLD_HOME) {
-        placeAshore(st.mFootArea, st.mFootLevel, st.mFootX, st.mFootFacing);
+        mAshore.placeAshore(st.mFootArea, st.mFootLevel, st.mFootX, st.mFootFacing, mWater);
     }
 
     if (!mSettingsLoaded) {
@@ -170,11 +169,11 @@ void KelvoraEngine::fillSaveState(SaveState& st) const {
     st.mBoatKind = mBoat.variant() == BOAT_NET ? 1 : 0;
     st.mBrakeKg = mRod.brakeKg();
     st.mLures = mLures;
-    st.mOnFoot = mOnFoot;
-    if (mOnFoot) {
+    st.mOnFoot = mAshore.onFoot();
+    if (st.mOnFoot) {
         // On stairs, a platform, a palm or inside: the place to stand on the ground.
-        footStandingPlace(st.mFootArea, st.mFootLevel, st.mFootX);
-        st.mFootFacing = static_cast<float>(mFootFacing);
+        mAshore.standingPlace(st.mFootArea, st.mFootLevel, st.mFootX);
+        st.mFootFacing = static_cast<float>(mAshore.facing());
     }
 
     // The hold, then what of the net's bag still fits in it, item by item as a haul would.

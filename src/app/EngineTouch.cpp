@@ -76,7 +76,7 @@ void KelvoraEngine::showTouchButtons() {
     mTouch.show(TOUCH_LIGHT);
     mTouch.show(TOUCH_TIME);
     mTouch.show(TOUCH_LANG);
-    if (mOnFoot) {
+    if (mAshore.onFoot()) {
         if (canBoard()) {
             mTouch.show(TOUCH_FOOT, Tr("Board", "An Bord"), 640.0f, 235.0f);
         }

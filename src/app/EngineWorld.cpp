@@ -141,7 +141,7 @@ void KelvoraEngine::enterWorld(int world) {
 }
 
 bool KelvoraEngine::canEnterPortal() const {
-    return !mOnFoot && !mHarbourOpen && mPortalMs <= 0.0f && mRod.mState == FishingRod::STATE_IDLE &&
+    return !mAshore.onFoot() && !mHarbourOpen && mPortalMs <= 0.0f && mRod.mState == FishingRod::STATE_IDLE &&
            !netOut() && mBoat.speedMps() < ARCH_MAX_SPEED_MPS &&
            std::fabs(mBoat.mX - ARCH_X) < ARCH_HALF_WIDTH_PX;
 }

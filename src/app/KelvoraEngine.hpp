@@ -2,6 +2,7 @@
 // and the frame loop. Its methods live in several Engine*.cpp files, one per concern.
 #pragma once
 
+#include "Ashore.hpp"
 #include "Boat.hpp"
 #include "Camera.hpp"
 #include "Draw.hpp"
@@ -33,15 +34,6 @@ constexpr float START_X_DEFAULT = 1000.0f; // world units: 100 m from the west e
 
 class KelvoraEngine {
   public:
-    enum FootMode {
-        FOOT_GROUND = 0,
-        FOOT_STAIRS_UP = 1,
-        FOOT_STAIRS_DOWN = 2,
-        FOOT_PLATFORM = 3,
-        FOOT_INSIDE = 4,
-        FOOT_PALM = 5
-    };
-
     KelvoraEngine() = default;
     virtual ~KelvoraEngine();
     virtual void run();
@@ -112,9 +104,6 @@ class KelvoraEngine {
 
     // Sound: channels run only while the help is closed and the window has the focus.
     void updateSoundPause();
-    // One footstep: surface 0 wood, 1 sand, 2 ground, 3 stone; the foot's lowest bit picks the
-    // variant and the channel; a running step is louder than a walking one.
-    void footstep(int surface, int foot, bool running);
     // Metres per second the line ran out (+) or in (-) over one step; 0 when the rod changed state.
     static float lineRateMps(int stateBefore, int stateAfter, float lineBeforeM, float lineAfterM, int dtMs);
 
@@ -186,18 +175,16 @@ class KelvoraEngine {
     void saveGame();
     float gameMinutesTotal() const; // (day - 1) * 1440 + hour * 60
 
-    // Ashore on foot: the harbour, the beach island and the ruin
-    bool canGoAshore() const;
-    bool canBoard() const;
-    int footSurface() const; // 0 wood, 1 sand, 2 ground, 3 stone, -1 none
-    void updateOnFoot(int dtMs, float dir, bool up, bool down);
-    // One frame ashore: the taps and held keys become up and down, then walking and footsteps.
-    void walkAshore(int dtMs, float dir, bool upHeld, bool downHeld);
+    // Ashore on foot (the walk itself is mAshore): what it reads of the boat and the gear, and
+    // what the engine does with what it reports.
+    AshoreInputs ashoreInputs() const;
+    bool canGoAshore() const { return mAshore.canGoAshore(ashoreInputs()); }
+    bool canBoard() const { return mAshore.canBoard(ashoreInputs()); }
+    // One frame ashore: walking, the taps and held keys, footsteps; W at the hall's door opens it.
+    void walkAshore(int dtMs, float dir, bool upHeld, bool downHeld, bool running);
+    // Messages to the message line, footsteps to the mixer.
+    void ashoreEvents(const Events& events);
     void updateFootPrompt();
-    // Where a player ashore is kept in the save: a place on the ground (area, level, x).
-    void footStandingPlace(int& area, int& level, float& x) const;
-    // Puts the player ashore standing at a kept place, clamped into the walkable ranges.
-    void placeAshore(int area, int level, float x, float facing);
 
     // The two worlds and the passage through the rock arch
     void loadWorldData(int world); // build a world and its fresh population
@@ -282,27 +269,7 @@ class KelvoraEngine {
     Text* mHudPortal = nullptr;
 
     // --- On foot ---
-    bool mOnFoot = false;
-    float mFootX = 0.0f;
-    int mFootFacing = -1;
-    float mFootWalk = 0.0f;
-    bool mFootMoving = false;
-    FootMode mFootMode = FOOT_GROUND;
-    int mFootHut = -1;
-    int mFootPalm = -1;
-    int mFootArea = 0;
-    int mFootLevel = 0;
-    float mStairX0 = 0.0f, mStairY0 = 0.0f, mStairX1 = 0.0f, mStairY1 = 0.0f;
-    int mFootDoorKind = -1;
-    bool mFootTapUp = false;
-    bool mFootTapDown = false;
-    bool mFootRunning = false;
-    int mFootStepIndex = 0;
-    int mFootStairStep = -1;
-    float mFootT = 0.0f;
-    float mFootY = 0.0f;
-    bool mFootGotCoconut = false;
-    int mHutVisits = 0;
+    Ashore mAshore;
     Text* mHudFootPrompt = nullptr;
     int mShownFootPrompt = -1;
 
@@ -370,8 +337,6 @@ class KelvoraEngine {
     int mHudRefreshMs = 0;
 
   private:
-    void startFlight(float x0, float y0, float x1, float y1, bool upwards);
-    void enterDoor(const char* greeting);
     void createTexts();
     void destroyTexts();
     void loadSplash();
