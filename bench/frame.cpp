@@ -106,7 +106,7 @@ void StageJellies(KelvoraEngine&, HeldInput&) {}
 
 // Ashore in the village on the hill, walking east past the keeper's house.
 void StageVillageWalk(KelvoraEngine& engine, HeldInput& held) {
-    engine.placeAshore(1, 1, 450.0f, 1.0f);
+    engine.mAshore.placeAshore(1, 1, 450.0f, 1.0f, engine.mWater);
     held.mRight = true;
 }
 
@@ -362,7 +362,7 @@ void MeasurePlayer(KelvoraEngine& engine) {
     engine.mStartX = 900.0f;
     engine.mStartHour = 12.0f;
     engine.resetGame();
-    engine.placeAshore(1, 1, 100.0f, 1.0f);
+    engine.mAshore.placeAshore(1, 1, 100.0f, 1.0f, engine.mWater);
     engine.updateCamera(100000);
     std::vector<double> walkMs, drawMs;
     const HeldInput noKeys;
@@ -370,10 +370,11 @@ void MeasurePlayer(KelvoraEngine& engine) {
         engine.update(16, noKeys);
         const FrameView view = engine.frameView();
         auto t0 = Clock::now();
-        engine.walkAshore(16, 1.0f, false, false);
+        engine.walkAshore(16, 1.0f, false, false, false);
         auto t1 = Clock::now();
-        Harbour::DrawPlayer(view, engine.mFootX, engine.mFootY, static_cast<float>(engine.mFootFacing),
-                            engine.mFootWalk, engine.mFootMoving, engine.mFootRunning);
+        const Ashore& ashore = engine.mAshore;
+        Harbour::DrawPlayer(view, ashore.x(), ashore.y(), static_cast<float>(ashore.facing()),
+                            ashore.walkPhase(), ashore.moving(), ashore.running());
         auto t2 = Clock::now();
         SDL_RenderPresent(GlobalGameRenderer);
         if (frame >= WARMUP_FRAMES) {

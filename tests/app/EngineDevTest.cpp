@@ -75,14 +75,14 @@ TEST_F(EngineDev, TeleportsClampLeaveTheShoreAndHaulTheNet) {
     EXPECT_EQ(e().mBoat.mX, 19880.0f);
     EXPECT_EQ(message(), "DEV: jump to east (1988 m)");
 
-    e().mOnFoot = true;
+    e().mAshore.placeAshore(1, 0, 700.0f, 1.0f, e().mWater);
     e().mHarbourOpen = true;
     e().mDevCamFree = true;
     e().mBoat.setVariant(BOAT_NET);
     e().mNet.mOut = true;
     e().mNet.mLengthPx = 200.0f;
     e().devTeleport(8000.0f, "net");
-    EXPECT_FALSE(e().mOnFoot);
+    EXPECT_FALSE(e().mAshore.onFoot());
     EXPECT_FALSE(e().mHarbourOpen);
     EXPECT_FALSE(e().mDevCamFree);
     EXPECT_FALSE(e().mNet.isOut());

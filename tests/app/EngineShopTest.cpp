@@ -87,17 +87,14 @@ TEST_F(EngineShop, DockingReadsTheBoatAndTheWalker) {
     EXPECT_FALSE(e().mHarbourOpen);
 
     // On foot the door decides.
-    e().mOnFoot = true;
-    e().mFootArea = 1;
-    e().mFootLevel = 0;
-    e().mFootX = 900.0f;
+    e().mAshore.placeAshore(1, 0, 900.0f, 1.0f, e().mWater);
     e().onHarbourToggle();
     EXPECT_FALSE(e().mHarbourOpen);
     EXPECT_EQ(message(), "Walk to the fish hall door.");
-    e().mFootX = 790.0f;
+    e().mAshore.placeAshore(1, 0, 790.0f, 1.0f, e().mWater);
     e().onHarbourToggle();
     EXPECT_TRUE(e().mHarbourOpen);
-    e().mOnFoot = false;
+    e().mAshore.leave();
 }
 
 TEST_F(EngineShop, PanelSaleAndUpgrades) {

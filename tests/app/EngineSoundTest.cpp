@@ -163,12 +163,29 @@ TEST_F(EngineSoundGlue, ChannelsRunOnlyWithTheHelpClosedAndTheWindowFocused) {
 }
 
 TEST_F(EngineSoundGlue, FootstepsWalkAndRun) {
-    e().footstep(0, 0, false);
+    // The walk reports a walking step at 0.75 and a running one at 1.0; the engine plays them.
+    Events events;
+    events.sound(SoundCue::FOOTSTEP, 0, 0, 0.75f);
+    e().ashoreEvents(events);
     EXPECT_EQ(sound().mLastStarted[8], sound().mSteps[0][0]);
     EXPECT_EQ(Mix_Volume(8, -1), 38);
-    e().footstep(2, 3, true);
+    events.clear();
+    events.sound(SoundCue::FOOTSTEP, 2, 3, 1.0f);
+    e().ashoreEvents(events);
     EXPECT_EQ(sound().mLastStarted[9], sound().mSteps[2][1]);
     EXPECT_EQ(Mix_Volume(9, -1), 50);
+
+    // Walking along the pier through the frame loop sounds the wooden steps, feet taking turns.
+    e().mAshore.placeAshore(1, 0, 500.0f, 1.0f, e().mWater);
+    const int left = sound().mStarts[8];
+    const int right = sound().mStarts[9];
+    HeldInput walk;
+    walk.mRight = true;
+    frames(120, walk);
+    EXPECT_GE(sound().mStarts[8] - left, 2);
+    EXPECT_GE(sound().mStarts[9] - right, 2);
+    EXPECT_EQ(sound().mLastStarted[8], sound().mSteps[0][0]);
+    EXPECT_EQ(Mix_Volume(8, -1), 38);
 }
 
 // The volumes live in the settings file beside the save; a file of defaults never mentions them.

@@ -60,7 +60,7 @@ TEST_F(EngineTouch, AtThePierHallAndAshoreStandSideBySide) {
     // A tap on "Ashore" goes ashore and no other button answers it.
     fingerAt(1, 770.0f, 235.0f);
     e().updateTouchControls();
-    EXPECT_TRUE(e().mOnFoot);
+    EXPECT_TRUE(e().mAshore.onFoot());
     EXPECT_FALSE(e().mHarbourOpen);
     lift(1);
     e().updateTouchControls();

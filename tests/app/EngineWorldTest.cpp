@@ -101,7 +101,7 @@ TEST_F(EngineWorld, TheArchLetsTheBoatThroughOnlyStoppedIdleAndWithinThirtyMetre
         {"net boat, net stowed", [](KelvoraEngine& k) { k.mBoat.setVariant(BOAT_NET); }, true},
         {"fish hall open", [](KelvoraEngine& k) { k.mHarbourOpen = true; }, false},
         {"passage running", [](KelvoraEngine& k) { k.mPortalMs = 1.0f; }, false},
-        {"ashore", [](KelvoraEngine& k) { k.mOnFoot = true; }, false},
+        {"ashore", [](KelvoraEngine& k) { k.mAshore.placeAshore(1, 0, 700.0f, 1.0f, k.mWater); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mName);
@@ -113,7 +113,7 @@ TEST_F(EngineWorld, TheArchLetsTheBoatThroughOnlyStoppedIdleAndWithinThirtyMetre
         e().mBoat.setVariant(BOAT_CUTTER);
         e().mRod.mState = FishingRod::STATE_IDLE;
         e().mHarbourOpen = false;
-        e().mOnFoot = false;
+        e().mAshore.leave();
         e().mPortalMs = 0.0f;
     }
     // The same window at the southern end of the passage.

@@ -26,7 +26,7 @@ class HudDrawTest : public HeadlessEngineTest {
         e.mRod = FishingRod();
         e.mHarbourOpen = false;
         e.mHelpOpen = false;
-        e.mOnFoot = false;
+        e.mAshore.leave();
         e.mShownBrakeKg = -1.0f;
         e.updateCatchHud();
         clear(0, 0, 0);
