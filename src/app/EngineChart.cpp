@@ -36,7 +36,7 @@ void KelvoraEngine::renderMinimap() {
     }
     in.mBergs = &sBergs;
     in.mIslands = GetIslands(in.mIslandCount);
-    Forage::BirdSpots(mDaylight, sBirdXs);
+    Forage::BirdSpots(mForage, mDaylight, sBirdXs);
     in.mBirdXs = &sBirdXs;
     in.mTimeS = mWater.mTime;
     in.mViewX0 = mViewOX + mCamX;

@@ -1,4 +1,5 @@
 // The clock, daylight and the light model as the engine drives them each frame.
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "KelvoraEngine.hpp"
 #include "Seabed.hpp"
@@ -10,9 +11,9 @@ void KelvoraEngine::updateDaytime(int dtMs, bool fastForward) {
     float gameMinutes = GameMinutesFor(dtMs, speed);
     mFishes.addRecoveryTime(gameMinutes);
     Seabed::AddRecovery(gameMinutes);
-    Forage::Update(gameMinutes, mWater.mTime, mWorld, mFishes);
+    Forage::Update(mForage, gameMinutes, mWater.mTime, mWorld, mFishes, ProcessRandom());
     static std::vector<Vec2> sAttractors;
-    Forage::Attractors(sAttractors);
+    Forage::Attractors(mForage, sAttractors);
     mFishes.setForage(sAttractors);
 
     mDaylight = mTime.daylight();

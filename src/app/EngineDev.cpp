@@ -2,6 +2,7 @@
 // that lists the shortcuts.
 #include "KelvoraEngine.hpp"
 
+#include "CRandom.hpp"
 #include "Draw.hpp"
 #include "EngineHudText.hpp"
 #include "Forage.hpp"
@@ -109,7 +110,7 @@ bool KelvoraEngine::handleDevKey(SDL_Keycode key) {
         return true;
     case SDLK_b:
         // A bait ball 15 m ahead of the boat.
-        Forage::SpawnAt(mWorld, mBoat.mX + 150.0f * mBoat.facingDir());
+        Forage::SpawnAt(mForage, mWorld, mBoat.mX + 150.0f * mBoat.facingDir(), ProcessRandom());
         showMessage("%s", Tr("DEV: bait ball", "DEV: Futterfischballen"));
         return true;
     case SDLK_n:

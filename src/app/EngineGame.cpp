@@ -1,4 +1,5 @@
 // A fresh game: world, clock, hold, money and camera back to their start.
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -28,8 +29,8 @@ void KelvoraEngine::resetGame() {
     mRod.reset(mBoat.rodTipWorld());
     mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
     mNet.reset();
-    SeaLife::Reset();
-    Forage::Reset();
+    SeaLife::Reset(mSeaLife, ProcessRandom());
+    Forage::Reset(mForage, ProcessRandom());
     mStash = {};
 
     mCatches.clear();

@@ -29,13 +29,13 @@ void KelvoraEngine::updateHoverLabel() {
         name = DeepSea::NameAt(mWorld, p.x, p.y, mWater.mTime);
     }
     if (!name) {
-        name = SeaLife::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
+        name = SeaLife::NameAt(mSeaLife, mWorld, mLight, p.x, p.y, mWater.mTime);
     }
     if (!name) {
         name = Jellyfish::NameAt(mWorld, mLight, p.x, p.y, mWater.mTime);
     }
     if (!name) {
-        name = Forage::NameAt(mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
+        name = Forage::NameAt(mForage, mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
     }
     if (!name && CurrentWorld() == WORLD_SOUTH) {
         const FrameView view = frameView();

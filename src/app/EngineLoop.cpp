@@ -1,4 +1,5 @@
 // The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
+#include "CRandom.hpp"
 #include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Forage.hpp"
@@ -145,10 +146,11 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     }
     mFishes.afterRodUpdate(mRod);
     const Vec2 netMouth = mNet.mouth();
-    SeaLife::Update(dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime);
+    SeaLife::Update(mSeaLife, dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime,
+                    ProcessRandom());
     static std::vector<Forage::SoundEvent> sBirdSounds;
-    Forage::Sounds(mWater, mWater.mTime, mCamX + 0.5f * static_cast<float>(GlobalScreenWidth), 0.0f,
-                   mDaylight, sBirdSounds);
+    Forage::Sounds(mForage, mWater, mWater.mTime, mCamX + 0.5f * static_cast<float>(GlobalScreenWidth), 0.0f,
+                   mDaylight, sBirdSounds, ProcessRandom());
     for (const Forage::SoundEvent& sound : sBirdSounds) {
         mEngineSound.playBird(sound.mSound, sound.mVolume);
         LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);
@@ -207,9 +209,9 @@ void KelvoraEngine::renderFrame() {
     renderLightRays(view);
     renderBoatLight(view);
     renderSeabed(view);
-    Forage::DrawUnderwater(view);
+    Forage::DrawUnderwater(view, mForage);
     mFishes.draw(view);
-    SeaLife::Draw(view);
+    SeaLife::Draw(view, mSeaLife);
     DeepSea::Draw(view);
     Jellyfish::Draw(view);
     if (south) {
@@ -226,7 +228,7 @@ void KelvoraEngine::renderFrame() {
         Harbour::DrawIslandJetty(view, view.mW);
         Harbour::DrawRuinJetty(view, view.mW);
     }
-    Forage::DrawBirds(view);
+    Forage::DrawBirds(view, mForage);
     if (south) {
         Polar::DrawAir(view, view.mW);
     }

@@ -1,5 +1,6 @@
 // The save game: found and loaded at start, written after every change to the player's property,
 // every 30 seconds and at quit; R twice starts a new game.
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -96,8 +97,8 @@ void KelvoraEngine::applySaveState(const SaveState& st) {
         LOG_WARN("savegame: %d fish and %d schools do not fit world %d, keeping its fresh population",
                  static_cast<int>(st.mFish.size()), static_cast<int>(st.mSchools.size()), CurrentWorld());
     }
-    SeaLife::SetState(st.mSharks);
-    Forage::SetState(st.mForage);
+    SeaLife::SetState(mSeaLife, st.mSharks);
+    Forage::SetState(mForage, st.mForage, ProcessRandom());
     if (st.mWaterTime >= 0.0f) {
         mWater.mTime = st.mWaterTime;
     }
@@ -199,8 +200,8 @@ void KelvoraEngine::fillSaveState(SaveState& st) const {
         }
     }
     mFishes.getState(st.mFish, st.mSchools);
-    SeaLife::GetState(st.mSharks);
-    Forage::GetState(st.mForage);
+    SeaLife::GetState(mSeaLife, st.mSharks);
+    Forage::GetState(mForage, st.mForage);
     st.mWaterTime = mWater.mTime;
 }
 

@@ -45,7 +45,7 @@ FrameView KelvoraEngine::frameView() const {
     view.mWorld = &mWorld;
     view.mWater = &mWater;
     view.mWorldIndex = CurrentWorld();
-    view.mOctopusFright = &SeaLife::OctopusFright;
+    view.mOctopusFright = SeaLife::ShowFrightOf(mSeaLife);
     return view;
 }
 

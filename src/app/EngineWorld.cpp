@@ -1,5 +1,6 @@
 // The two worlds: building one, freezing the world being left and thawing the one arrived in, and
 // the passage through the rock arch that joins them.
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -38,8 +39,8 @@ void KelvoraEngine::loadWorldData(int world) {
     mRod.reset(mBoat.rodTipWorld());
 
     mFishes.generate(mWorld, WorldSeedFor(current) + 1);
-    SeaLife::Reset();
-    Forage::Reset();
+    SeaLife::Reset(mSeaLife, ProcessRandom());
+    Forage::Reset(mForage, ProcessRandom());
     updatePortalText();
 }
 
@@ -49,14 +50,14 @@ void KelvoraEngine::stashWorld() {
     stash.mValid = true;
     stash.mLeftAtMin = gameMinutesTotal();
     mFishes.getState(stash.mFish, stash.mSchools);
-    SeaLife::GetState(stash.mSharks);
+    SeaLife::GetState(mSeaLife, stash.mSharks);
     const std::vector<float>& gone = Seabed::GoneMinutes();
     for (size_t i = 0; i < gone.size(); ++i) {
         if (gone[i] > 0.0f) {
             stash.mGoneCritters.push_back({static_cast<int>(i), gone[i]});
         }
     }
-    Forage::GetState(stash.mForage);
+    Forage::GetState(mForage, stash.mForage);
 }
 
 void KelvoraEngine::restoreWorld(int world) {
@@ -83,7 +84,7 @@ void KelvoraEngine::restoreWorld(int world) {
     // Sharks that never took their places (the south's idle ones) are not written to the save file:
     // none at all is no damage.
     if (stash.mSharks.size() == static_cast<size_t>(SeaLife::SHARK_COUNT)) {
-        SeaLife::SetState(stash.mSharks);
+        SeaLife::SetState(mSeaLife, stash.mSharks);
     } else if (!stash.mSharks.empty()) {
         LOG_WARN("world %d: %d stashed sharks, keeping them fresh", w,
                  static_cast<int>(stash.mSharks.size()));
@@ -107,7 +108,7 @@ void KelvoraEngine::restoreWorld(int world) {
 
     if (elapsed < FORAGE_KEEP_MIN) {
         if (stash.mForage.size() == static_cast<size_t>(Forage::MAX_BALLS)) {
-            Forage::SetState(stash.mForage);
+            Forage::SetState(mForage, stash.mForage, ProcessRandom());
         } else if (!stash.mForage.empty()) {
             LOG_WARN("world %d: %d stashed bait balls, keeping them fresh", w,
                      static_cast<int>(stash.mForage.size()));

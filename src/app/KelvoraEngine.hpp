@@ -10,11 +10,13 @@
 #include "Fish.hpp"
 #include "FishHall.hpp"
 #include "FishingRod.hpp"
+#include "Forage.hpp"
 #include "FrameView.hpp"
 #include "HeldInput.hpp"
 #include "Lighting.hpp"
 #include "NetGear.hpp"
 #include "SaveState.hpp"
+#include "SeaLife.hpp"
 #include "Sound.hpp"
 #include "Text.hpp"
 #include "TimeOfDay.hpp"
@@ -247,6 +249,8 @@ class KelvoraEngine {
     FishingRod mRod;
     FishPopulation mFishes;
     NetGear mNet;
+    SeaLife::State mSeaLife;
+    Forage::State mForage;
     Equipment mEquipment;
     TimeOfDay mTime;
     Lighting mLight;

@@ -2,19 +2,12 @@
 
 #include "CRandom.hpp"
 #include "Draw.hpp"
-#include "Forage.hpp"
 #include "Islands.hpp"
 #include "Lang.hpp"
-#include "SeaLife.hpp"
 #include "Seabed.hpp"
 #include "WaterColor.hpp"
 
 void ResetModuleState() {
-    // Before the generator is re-seeded: the sharks' fresh start and the balls' first waits draw
-    // from it.
-    SeaLife::Reset();
-    Forage::Reset();
-    Forage::ResetSoundClock();
     GameSrand(GAME_RAND_START_SEED);
     SetLanguage(LANG_EN);
     SetCurrentWorld(WORLD_HOME);
