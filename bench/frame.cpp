@@ -2,6 +2,7 @@
 // at zoom 1 and 2, without the frame pacing sleep. Update and build are our own CPU time. Present
 // and the full frame run on SDL's software renderer, which the game only falls back to when
 // OpenGL is missing ("sw" columns); the window's own cost is measured by tools/window-cpu.sh.
+#include "CRandom.hpp"
 #include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Forage.hpp"
@@ -87,7 +88,7 @@ void StageSharks(KelvoraEngine&, HeldInput&) {}
 
 // A bait ball at full strength in front of the boat, with its birds and sprats.
 void StageBaitBall(KelvoraEngine& engine, HeldInput&) {
-    Forage::SpawnAt(engine.mWorld, engine.mBoat.mX + 150.0f);
+    Forage::SpawnAt(engine.mForage, engine.mWorld, engine.mBoat.mX + 150.0f, ProcessRandom());
 }
 
 // The net boat under way, its trawl paid out to the bottom and towed there.

@@ -33,11 +33,6 @@ constexpr float SOUND_STEP_MAX_S = 0.25f;
 constexpr float GULL_QUIET_S = 0.5f;
 constexpr float MIN_VOLUME = 0.03f;
 
-std::array<Ball, MAX_BALLS> sBalls;
-std::vector<Vec2> sPredators;
-float sLastTime = -1.0f;  // water time of the previous Sounds call
-float sGullQuietS = 0.0f; // no gull calls while positive
-
 bool Finite(float v) {
     return std::isfinite(v);
 }
@@ -47,8 +42,8 @@ bool ValidRecord(const ForageSave& s) {
            Finite(s.mWait) && s.mRadius > 0.0f;
 }
 
-int GullSound() {
-    float r = Frand();
+int GullSound(GameRandom& random) {
+    float r = random.frand();
     return r < 0.45f ? SOUND_GULL_1 : (r < 0.75f ? SOUND_GULL_2 : SOUND_GULL_LAUGH);
 }
 
@@ -99,29 +94,29 @@ float Presence(const Ball& b, float daylight) {
 
 // --- State ---
 
-void Reset() {
+void Reset(State& state, GameRandom& random) {
     for (int i = 0; i < MAX_BALLS; ++i) {
-        sBalls[i] = Ball{};
-        sBalls[i].mWait = FIRST_WAIT_BASE[i] + FIRST_WAIT_SPAN[i] * Frand();
+        state.mBalls[i] = Ball{};
+        state.mBalls[i].mWait = FIRST_WAIT_BASE[i] + FIRST_WAIT_SPAN[i] * random.frand();
     }
-    sPredators.clear();
+    state.mPredators.clear();
 }
 
-void ResetSoundClock() {
-    sLastTime = -1.0f;
-    sGullQuietS = 0.0f;
+void ResetSoundClock(State& state) {
+    state.mLastTime = -1.0f;
+    state.mGullQuietS = 0.0f;
 }
 
-void GetState(std::vector<ForageSave>& out) {
+void GetState(const State& state, std::vector<ForageSave>& out) {
     out.clear();
-    for (const Ball& b : sBalls) {
+    for (const Ball& b : state.mBalls) {
         out.push_back({b.mActive, b.mX, b.mDepthPx, b.mRadius, b.mAge, b.mLife, b.mWait, b.mSeed});
     }
 }
 
-void SetState(const std::vector<ForageSave>& in) {
+void SetState(State& state, const std::vector<ForageSave>& in, GameRandom& random) {
     if (in.size() != static_cast<size_t>(MAX_BALLS)) {
-        Reset();
+        Reset(state, random);
         return;
     }
     for (int i = 0; i < MAX_BALLS; ++i) {
@@ -137,23 +132,23 @@ void SetState(const std::vector<ForageSave>& in) {
             b.mWait = b.mActive ? 0.0f : s.mWait;
             b.mSeed = s.mSeed != 0 ? s.mSeed : 1;
         }
-        sBalls[i] = b;
+        state.mBalls[i] = b;
     }
-    sPredators.clear();
+    state.mPredators.clear();
 }
 
-const Ball& GetBall(int i) {
+const Ball& GetBall(const State& state, int i) {
     static const Ball NONE;
-    return i >= 0 && i < MAX_BALLS ? sBalls[i] : NONE;
+    return i >= 0 && i < MAX_BALLS ? state.mBalls[i] : NONE;
 }
 
-const std::vector<Vec2>& Predators() {
-    return sPredators;
+const std::vector<Vec2>& Predators(const State& state) {
+    return state.mPredators;
 }
 
 // --- Forming balls ---
 
-bool Place(int i, const World& world, float x) {
+bool Place(State& state, int i, const World& world, float x, GameRandom& random) {
     if (i < 0 || i >= MAX_BALLS || !(x >= 0.0f && x <= WORLD_MAX_X)) {
         return false;
     }
@@ -161,70 +156,73 @@ bool Place(int i, const World& world, float x) {
     if (!(depthM >= MIN_DEPTH_M) || std::fabs(x / 10.0f - SANDBANK_M) < SANDBANK_CLEARANCE_M) {
         return false;
     }
-    Ball& b = sBalls[i];
+    Ball& b = state.mBalls[i];
     b.mX = x;
-    b.mDepthPx = 10.0f * (4.0f + Frand() * (std::min(14.0f, depthM - 8.0f) - 4.0f));
-    b.mRadius = 45.0f + 25.0f * Frand();
+    b.mDepthPx = 10.0f * (4.0f + random.frand() * (std::min(14.0f, depthM - 8.0f) - 4.0f));
+    b.mRadius = 45.0f + 25.0f * random.frand();
     b.mAge = 0.0f;
-    b.mLife = 120.0f + 120.0f * Frand();
-    b.mSeed = static_cast<unsigned>(Frand() * 100000.0f) + 1u;
+    b.mLife = 120.0f + 120.0f * random.frand();
+    b.mSeed = static_cast<unsigned>(random.frand() * 100000.0f) + 1u;
     b.mActive = true;
     LOG_INFO("forage: ball at %.0f m, depth %.0f m, %.0f min", b.mX / 10.0f, b.mDepthPx / 10.0f, b.mLife);
     return true;
 }
 
-void Spawn(int i, const World& world) {
+void Spawn(State& state, int i, const World& world, GameRandom& random) {
     if (i < 0 || i >= MAX_BALLS) {
         return;
     }
     for (int t = 0; t < SPAWN_TRIES; ++t) {
-        if (Place(i, world, 10.0f * (300.0f + 1450.0f * Frand()))) {
+        if (Place(state, i, world, 10.0f * (300.0f + 1450.0f * random.frand()), random)) {
             return;
         }
     }
-    sBalls[i].mWait = SPAWN_RETRY_MIN;
+    state.mBalls[i].mWait = SPAWN_RETRY_MIN;
 }
 
-void SpawnAt(const World& world, float x) {
+void SpawnAt(State& state, const World& world, float x, GameRandom& random) {
     if (!detail::AtHome()) {
         return;
     }
-    bool placed = Place(0, world, x);
+    bool placed = Place(state, 0, world, x, random);
     for (float d = 20.0f; !placed && d < 400.0f; d += 20.0f) {
-        placed = Place(0, world, x + 10.0f * d) || Place(0, world, x - 10.0f * d);
+        placed =
+            Place(state, 0, world, x + 10.0f * d, random) || Place(state, 0, world, x - 10.0f * d, random);
     }
-    sBalls[0].mAge = 0.12f * sBalls[0].mLife;
+    state.mBalls[0].mAge = 0.12f * state.mBalls[0].mLife;
 }
 
 // --- Per frame ---
 
-void Update(float gameMinutes, float time, const World& world, const FishPopulation& fish) {
+void Update(State& state, float gameMinutes, float time, const World& world, const FishPopulation& fish,
+            GameRandom& random) {
     if (!detail::AtHome()) {
         return;
     }
     if (Finite(gameMinutes) && gameMinutes > 0.0f) {
         for (int i = 0; i < MAX_BALLS; ++i) {
-            Ball& b = sBalls[i];
+            Ball& b = state.mBalls[i];
             if (b.mActive) {
                 b.mAge += gameMinutes;
                 if (b.mAge >= b.mLife) {
                     b.mActive = false;
-                    b.mWait = 60.0f + 120.0f * Frand();
+                    b.mWait = 60.0f + 120.0f * random.frand();
                 }
             } else {
                 b.mWait -= gameMinutes;
                 if (b.mWait <= 0.0f) {
-                    Spawn(i, world);
+                    Spawn(state, i, world, random);
                 }
             }
         }
     }
 
-    sPredators.clear();
+    std::vector<Vec2>& predators = state.mPredators;
+    predators.clear();
     if (!Finite(time)) {
         return;
     }
-    for (const Ball& b : sBalls) {
+    for (const Ball& b : state.mBalls) {
         if (!b.mActive) {
             continue;
         }
@@ -235,33 +233,33 @@ void Update(float gameMinutes, float time, const World& world, const FishPopulat
                 continue;
             }
             if (std::fabs(f.mPos.x - c.x) < range && std::fabs(f.mPos.y - c.y) < range) {
-                sPredators.push_back(f.mPos);
+                predators.push_back(f.mPos);
             }
-            if (sPredators.size() > PREDATOR_SCAN_LIMIT) {
+            if (predators.size() > PREDATOR_SCAN_LIMIT) {
                 break;
             }
         }
     }
 }
 
-void Attractors(std::vector<Vec2>& out) {
+void Attractors(const State& state, std::vector<Vec2>& out) {
     out.clear();
     if (!detail::AtHome()) {
         return;
     }
-    for (const Ball& b : sBalls) {
+    for (const Ball& b : state.mBalls) {
         if (Strength(b) > 0.2f) {
             out.push_back({b.mX, b.mDepthPx});
         }
     }
 }
 
-void BirdSpots(float daylight, std::vector<float>& out) {
+void BirdSpots(const State& state, float daylight, std::vector<float>& out) {
     out.clear();
     if (!detail::AtHome()) {
         return;
     }
-    for (const Ball& b : sBalls) {
+    for (const Ball& b : state.mBalls) {
         if (Presence(b, daylight) > 0.5f) {
             out.push_back(b.mX);
         }
@@ -274,48 +272,50 @@ float Loudness(float x, float y, float listenX, float listenY) {
     return v * std::sqrt(v);
 }
 
-void Sounds(const Water& water, float time, float listenX, float listenY, float daylight,
-            std::vector<SoundEvent>& out) {
+void Sounds(State& state, const Water& water, float time, float listenX, float listenY, float daylight,
+            std::vector<SoundEvent>& out, GameRandom& random) {
     out.clear();
+    float& lastTime = state.mLastTime;
+    float& gullQuietS = state.mGullQuietS;
     if (!detail::AtHome()) {
         // Time spent away must not come back as a burst of dives on return.
-        sLastTime = -1.0f;
+        lastTime = -1.0f;
         return;
     }
     if (!Finite(time)) {
         return;
     }
-    float dt = sLastTime < 0.0f ? 0.0f : Clamp(time - sLastTime, 0.0f, SOUND_STEP_MAX_S);
-    const float prev = sLastTime < 0.0f ? time : sLastTime;
-    sLastTime = time;
+    float dt = lastTime < 0.0f ? 0.0f : Clamp(time - lastTime, 0.0f, SOUND_STEP_MAX_S);
+    const float prev = lastTime < 0.0f ? time : lastTime;
+    lastTime = time;
     if (dt <= 0.0f) {
         return;
     }
-    sGullQuietS = std::max(0.0f, sGullQuietS - dt);
+    gullQuietS = std::max(0.0f, gullQuietS - dt);
 
     BirdPose pose;
     for (int i = 0; i < HARBOUR_GULL_COUNT; ++i) {
-        if (sGullQuietS <= 0.0f && HarbourGull(i, time, daylight, pose) && Frand() < dt / 15.0f) {
+        if (gullQuietS <= 0.0f && HarbourGull(i, time, daylight, pose) && random.frand() < dt / 15.0f) {
             float v = Loudness(pose.mX, pose.mY, listenX, listenY);
             if (v >= MIN_VOLUME) {
-                Emit(out, GullSound(), v);
-                sGullQuietS = GULL_QUIET_S;
+                Emit(out, GullSound(random), v);
+                gullQuietS = GULL_QUIET_S;
             }
         }
     }
 
-    for (const Ball& b : sBalls) {
+    for (const Ball& b : state.mBalls) {
         const float p = Presence(b, daylight);
         if (p <= 0.0f) {
             continue;
         }
         for (int k = 0; k < GULLS; ++k) {
-            if (sGullQuietS <= 0.0f && Frand() < dt * p / 12.0f &&
+            if (gullQuietS <= 0.0f && random.frand() < dt * p / 12.0f &&
                 BallBird(b, water, GULL, k, time, daylight, pose)) {
                 float v = Loudness(pose.mX, pose.mY, listenX, listenY);
                 if (v >= MIN_VOLUME) {
-                    Emit(out, GullSound(), v);
-                    sGullQuietS = GULL_QUIET_S;
+                    Emit(out, GullSound(random), v);
+                    gullQuietS = GULL_QUIET_S;
                 }
             }
         }
@@ -335,7 +335,7 @@ void Sounds(const Water& water, float time, float listenX, float listenY, float 
                 std::floor(time / periodS + offset - 0.74f) > std::floor(prev / periodS + offset - 0.74f);
             if (p >= 1.0f && entered) {
                 Emit(out, SOUND_GANNET_DIVE, v);
-            } else if (pose.mPose == FLY && Frand() < dt / 40.0f) {
+            } else if (pose.mPose == FLY && random.frand() < dt / 40.0f) {
                 Emit(out, SOUND_GANNET_CALL, v);
             }
         }

@@ -1,8 +1,8 @@
 // Bait balls and the seabirds they draw: up to three swirling balls of sprats come and go over deep
 // water of the home coast on a game-time schedule, pull mackerel and pollack to them, and bring
 // herring gulls circling above and northern gannets that plunge-dive into them. Three more gulls
-// circle over the harbour by day. Module state with free functions; nothing of it exists away from
-// the home coast.
+// circle over the harbour by day. Free functions over a State the game owns and hands in; nothing of
+// it exists away from the home coast.
 //
 // Positions are world units of 0.1 m (y 0 the mean surface, negative above it). Ball ages are game
 // minutes; birds and sprats move on the water clock in seconds.
@@ -12,8 +12,10 @@
 #include "FrameView.hpp"
 #include "Vec2.hpp"
 
+#include <array>
 #include <vector>
 
+class GameRandom;
 class World;
 class Water;
 class Lighting;
@@ -122,19 +124,28 @@ struct HarbourGullRow {
 inline constexpr HarbourGullRow HARBOUR_GULLS[HARBOUR_GULL_COUNT] = {
     {560.0f, 18.0f, 15.0f}, {790.0f, 21.0f, 18.0f}, {1020.0f, 23.0f, 16.0f}};
 
-// --- Module state and its life cycle. These work in every world. ---
+// Everything the balls and their birds remember between steps; one per game.
+struct State {
+    std::array<Ball, MAX_BALLS> mBalls{};
+    std::vector<Vec2> mPredators; // as of the last Update
+    float mLastTime = -1.0f;      // water time of the previous Sounds call
+    float mGullQuietS = 0.0f;     // no gull calls while positive
+};
 
-// A new game: all balls gone, each slot waiting its own first time; no predators.
-void Reset();
-// Forgets the sound clock as well, so the next Sounds call starts silent (between tests).
-void ResetSoundClock();
-void GetState(std::vector<ForageSave>& out);
+// --- The state's life cycle. These work in every world. ---
+
+// A new game: all balls gone, each slot waiting its own first time; no predators. The sound clock
+// runs on.
+void Reset(State& state, GameRandom& random);
+// Forgets the sound clock, so the next Sounds call starts silent.
+void ResetSoundClock(State& state);
+void GetState(const State& state, std::vector<ForageSave>& out);
 // A count other than MAX_BALLS resets; records with values that are not finite or a radius of 0
 // or less become empty slots.
-void SetState(const std::vector<ForageSave>& in);
-const Ball& GetBall(int i);
+void SetState(State& state, const std::vector<ForageSave>& in, GameRandom& random);
+const Ball& GetBall(const State& state, int i);
 // Mackerel and pollack near the active balls, as of the last Update.
-const std::vector<Vec2>& Predators();
+const std::vector<Vec2>& Predators(const State& state);
 
 void LoadSprites();
 void UnloadSprites();
@@ -142,33 +153,36 @@ void UnloadSprites();
 // --- The simulation; everything below returns at once (empty) away from the home coast. ---
 
 // Advances the balls by the frame's game minutes and gathers the predators around them.
-void Update(float gameMinutes, float time, const World& world, const FishPopulation& fish);
+void Update(State& state, float gameMinutes, float time, const World& world, const FishPopulation& fish,
+            GameRandom& random);
 // Home positions of the balls strong enough to draw hunting fish.
-void Attractors(std::vector<Vec2>& out);
+void Attractors(const State& state, std::vector<Vec2>& out);
 // x of every ball with birds over it (for the sea chart).
-void BirdSpots(float daylight, std::vector<float>& out);
+void BirdSpots(const State& state, float daylight, std::vector<float>& out);
 // Forms ball b at x; false where the water is too shallow, near the sandbank or off the coast.
-bool Place(int b, const World& world, float x);
+bool Place(State& state, int b, const World& world, float x, GameRandom& random);
 // Up to 30 tries at random places; after that the slot waits 30 game minutes.
-void Spawn(int b, const World& world);
+void Spawn(State& state, int b, const World& world, GameRandom& random);
 // Ball 0 forms near x at full strength at once (developer key).
-void SpawnAt(const World& world, float x);
+void SpawnAt(State& state, const World& world, float x, GameRandom& random);
 
-// This frame's bird calls and dive splashes heard at the listening point.
-void Sounds(const Water& water, float time, float listenX, float listenY, float daylight,
-            std::vector<SoundEvent>& out);
+// This frame's bird calls and dive splashes heard at the listening point; runs the state's sound
+// clock.
+void Sounds(State& state, const Water& water, float time, float listenX, float listenY, float daylight,
+            std::vector<SoundEvent>& out, GameRandom& random);
 // 0 ... 1 by distance, silent beyond 80 m.
 float Loudness(float x, float y, float listenX, float listenY);
 
 // Localised name of a bird or a ball's sprats at the world point, or null.
-const char* NameAt(const Water& water, const Lighting& light, float wx, float wy, float time, float daylight);
+const char* NameAt(const State& state, const Water& water, const Lighting& light, float wx, float wy,
+                   float time, float daylight);
 
 // The sprats: right after the seabed, before the fish.
-void DrawUnderwater(const FrameView& view);
-// The three harbour gulls: after the coast.
+void DrawUnderwater(const FrameView& view, const State& state);
+// The three harbour gulls: after the coast. A function of the clock alone.
 void DrawHarbourGulls(const FrameView& view);
 // The ball birds with their dive bubbles and splashes: after the jetties, before the boats.
-void DrawBirds(const FrameView& view);
+void DrawBirds(const FrameView& view, const State& state);
 
 // --- Pure functions of a ball and the clocks. ---
 

@@ -193,8 +193,8 @@ int HeadingRow(const BirdPose& pose) {
     return std::clamp(row, 0, GULL_ROWS - 1);
 }
 
-const char* NameAt(const Water& water, const Lighting& light, float wx, float wy, float time,
-                   float daylight) {
+const char* NameAt(const State& state, const Water& water, const Lighting& light, float wx, float wy,
+                   float time, float daylight) {
     if (!detail::AtHome()) {
         return nullptr;
     }
@@ -209,7 +209,7 @@ const char* NameAt(const Water& water, const Lighting& light, float wx, float wy
         }
     }
     for (int i = 0; i < MAX_BALLS; ++i) {
-        const Ball& b = GetBall(i);
+        const Ball& b = GetBall(state, i);
         if (!b.mActive) {
             continue;
         }

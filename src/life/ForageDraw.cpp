@@ -229,16 +229,17 @@ void UnloadSprites() {
     sSpratSheet.unload();
 }
 
-void DrawUnderwater(const FrameView& view) {
+void DrawUnderwater(const FrameView& view, const State& state) {
     if (!detail::AtHome()) {
         return;
     }
-    static std::array<Sprat, SPRATS> sSprats;
-    const std::vector<Vec2>& predators = Predators();
+    // Laid out afresh for each ball from the clock.
+    std::array<Sprat, SPRATS> sprats;
+    const std::vector<Vec2>& predators = Predators(state);
     const float time = view.mTime;
     GeometryBatch& batch = Batch();
     for (int bi = 0; bi < MAX_BALLS; ++bi) {
-        const Ball& b = GetBall(bi);
+        const Ball& b = GetBall(state, bi);
         const float strength = Strength(b);
         if (strength <= 0.01f) {
             continue;
@@ -264,7 +265,7 @@ void DrawUnderwater(const FrameView& view) {
                 (2.0f * h5 - 1.0f) * R * 0.62f * std::sqrt(std::max(0.0f, 1.0f - (rr / R) * (rr / R)));
             const float v = 9.0f + 5.0f * h2;
             const float theta = TWO_PI_F * h4 + dir * v / std::max(rr, 8.0f) * time;
-            Sprat& sp = sSprats[i];
+            Sprat& sp = sprats[i];
             sp.mX = c.x + std::cos(theta) * rr;
             sp.mZ = std::sin(theta) * rr;
             sp.mY = c.y + layer + 2.0f * std::sin(0.9f * time + fi);
@@ -293,11 +294,11 @@ void DrawUnderwater(const FrameView& view) {
             // A flash when the flank turns to the light.
             sp.mGlint = std::max(0.0f, 1.0f - std::fabs(std::fabs(hz) - 0.35f - 0.2f * h3) / 0.08f);
         }
-        std::sort(sSprats.begin(), sSprats.begin() + n,
+        std::sort(sprats.begin(), sprats.begin() + n,
                   [](const Sprat& a, const Sprat& s) { return a.mZ < s.mZ; });
 
         for (int i = 0; i < n; ++i) {
-            const Sprat& sp = sSprats[i];
+            const Sprat& sp = sprats[i];
             const float sx = sp.mX - view.mCamX;
             const float sy = sp.mY - view.mCamY;
             if (OffScreen(sx, sy, view, SPRAT_CULL_PX)) {
@@ -346,7 +347,7 @@ void DrawHarbourGulls(const FrameView& view) {
     Batch().flush();
 }
 
-void DrawBirds(const FrameView& view) {
+void DrawBirds(const FrameView& view, const State& state) {
     if (!detail::AtHome()) {
         return;
     }
@@ -354,7 +355,7 @@ void DrawBirds(const FrameView& view) {
     const float light = 0.35f + 0.65f * view.mDaylight;
     BirdPose pose;
     for (int bi = 0; bi < MAX_BALLS; ++bi) {
-        const Ball& b = GetBall(bi);
+        const Ball& b = GetBall(state, bi);
         if (Presence(b, view.mDaylight) <= 0.0f) {
             continue;
         }

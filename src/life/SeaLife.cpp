@@ -39,22 +39,8 @@ constexpr SharkDef sSharkDefs[SHARK_COUNT] = {
 };
 // clang-format on
 
-struct OctopusState {
-    float mX = 0.0f; // the critter's home x, also its key
-    float mFright = 0.0f;
-    float mCooldown = 0.0f; // s until it can ink again
-    int mCritter = -1;      // index into World::mCritters
-};
-
-std::array<Shark, SHARK_COUNT> sSharks;
-std::vector<InkCloud> sInk;
-std::vector<OctopusState> sOctopus;
-
-// Rays depend on the world's seabed only; the home world is always the same, so they are built once
-// and rebuilt only for another seed.
-std::vector<Animal> sRays;
-bool sRaysBuilt = false;
-unsigned sRaysSeed = 0;
+// The frame view's fright function reads this state (see ShowFrightOf).
+thread_local const State* sShownFright = nullptr;
 
 // A restored shark is kept on the coast, whatever the record says.
 constexpr float WORLD_WIDTH_PX = 20000.0f;
@@ -75,15 +61,15 @@ float Finite(float v, float fallback) {
     return std::isfinite(v) ? v : fallback;
 }
 
-void BuildOctopuses(const World& world) {
-    sOctopus.clear();
+void BuildOctopuses(State& state, const World& world) {
+    state.mOctopus.clear();
     for (int i = 0; i < static_cast<int>(world.mCritters.size()); ++i) {
         const SeaCritter& c = world.mCritters[i];
         if (c.mType == SeaCritter::OCTOPUS) {
             OctopusState o;
             o.mX = c.mX;
             o.mCritter = i;
-            sOctopus.push_back(o);
+            state.mOctopus.push_back(o);
         }
     }
 }
@@ -94,14 +80,15 @@ bool Within(Vec2 p, float x, float y, float radius) {
     return dx * dx + dy * dy < radius * radius;
 }
 
-void UpdateOctopus(float dt, const World& world, const FishingRod& rod, const Vec2* netMouth, float time) {
+void UpdateOctopus(State& state, float dt, const World& world, const FishingRod& rod, const Vec2* netMouth,
+                   float time) {
     // Built lazily after each reset, from whatever world is current by then.
-    if (sOctopus.empty()) {
-        BuildOctopuses(world);
+    if (state.mOctopus.empty()) {
+        BuildOctopuses(state, world);
     }
     const float radius = OCTOPUS_SCARE_M * 10.0f;
-    for (int k = 0; k < static_cast<int>(sOctopus.size()); ++k) {
-        OctopusState& o = sOctopus[k];
+    for (int k = 0; k < static_cast<int>(state.mOctopus.size()); ++k) {
+        OctopusState& o = state.mOctopus[k];
         o.mFright = std::max(0.0f, o.mFright - dt / OCTOPUS_CALM_S);
         o.mCooldown -= dt;
         if (o.mCooldown > 0.0f || o.mCritter < 0 || o.mCritter >= static_cast<int>(world.mCritters.size()) ||
@@ -116,7 +103,8 @@ void UpdateOctopus(float dt, const World& world, const FishingRod& rod, const Ve
         bool scared = rod.isInWater() && Within(rod.mPos, x, testY, radius);
         scared = scared || (netMouth && Within(*netMouth, x, testY, radius));
         for (int i = 0; i < SHARK_COUNT && !scared; ++i) {
-            scared = sSharks[i].mY >= 0.0f && Within({sSharks[i].mX, sSharks[i].mY}, x, testY, radius);
+            const Shark& s = state.mSharks[i];
+            scared = s.mY >= 0.0f && Within({s.mX, s.mY}, x, testY, radius);
         }
         if (!scared) {
             continue;
@@ -127,17 +115,18 @@ void UpdateOctopus(float dt, const World& world, const FishingRod& rod, const Ve
         cloud.mX = x;
         cloud.mY = testY - 4.0f;
         cloud.mSeed = 37u * static_cast<unsigned>(k) + 11u;
-        sInk.push_back(cloud);
+        state.mInk.push_back(cloud);
         LOG_INFO("octopus at %.0f inks", x);
     }
-    for (InkCloud& cloud : sInk) {
+    for (InkCloud& cloud : state.mInk) {
         cloud.mAge += dt;
     }
-    std::erase_if(sInk, [](const InkCloud& c) { return c.mAge > INK_LIFE_S; });
+    std::erase_if(state.mInk, [](const InkCloud& c) { return c.mAge > INK_LIFE_S; });
 }
 
-void UpdateShark(int i, float dt, const World& world, FishPopulation& fish) {
-    Shark& s = sSharks[i];
+void UpdateShark(State& state, int i, float dt, const World& world, FishPopulation& fish,
+                 GameRandom& random) {
+    Shark& s = state.mSharks[i];
     const SharkDef& d = sSharkDefs[i];
     const float homeX = 10.0f * d.mHomeM;
     const float rangeX = 10.0f * d.mRangeM;
@@ -159,8 +148,8 @@ void UpdateShark(int i, float dt, const World& world, FishPopulation& fish) {
     if (s.mPrey < 0) {
         s.mWayMs -= 1000.0f * dt;
         if (s.mWayMs <= 0.0f || std::fabs(s.mWayX - s.mX) < 30.0f) {
-            float r = Frand();
-            float r2 = Frand();
+            float r = random.frand();
+            float r2 = random.frand();
             s.mWayX = homeX + (2.0f * r - 1.0f) * rangeX;
             s.mWayMs = 25000.0f + 30000.0f * r2;
         }
@@ -183,7 +172,7 @@ void UpdateShark(int i, float dt, const World& world, FishPopulation& fish) {
                 int eaten = s.mPrey;
                 fish.eatFish(eaten);
                 s.mPrey = -1;
-                s.mHunger = SHARK_FED_MIN_S + (SHARK_FED_MAX_S - SHARK_FED_MIN_S) * Frand();
+                s.mHunger = SHARK_FED_MIN_S + (SHARK_FED_MAX_S - SHARK_FED_MIN_S) * random.frand();
                 LOG_INFO("shark %d ate fish %d", i, eaten);
             }
         } else {
@@ -229,8 +218,10 @@ void UpdateShark(int i, float dt, const World& world, FishPopulation& fish) {
     fish.predatorNear(s.mX, s.mY, (hunting ? SCARE_HUNT_M : SCARE_CRUISE_M) * 10.0f);
 }
 
-void BuildRays(const World& world) {
-    sRays.clear();
+} // namespace
+
+void BuildRays(const World& world, std::vector<Animal>& out) {
+    out.clear();
     int n = 1;
     for (float m = RAY_FIRST_M; m < RAY_LAST_M; m += RAY_STEP_M, ++n) {
         const float x = 10.0f * m;
@@ -249,11 +240,11 @@ void BuildRays(const World& world) {
         a.mSizePx = 44.0f + 22.0f * Hash01(n, 44);
         a.mSpeed = 0.006f + 0.006f * Hash01(n, 45);
         a.mPhase = 6.28f * Hash01(n, 46);
-        sRays.push_back(a);
+        out.push_back(a);
     }
-    sRaysBuilt = true;
-    sRaysSeed = world.mSeed;
 }
+
+namespace {
 
 // The hit box shared by sharks and rays, with a tolerance of 4 world units.
 bool Hits(float wx, float wy, float x, float y, float sizePx, Kind kind) {
@@ -300,12 +291,12 @@ float ClampSharkY(float y, float groundY) {
     return std::min(std::max(y, SHARK_TOP_PX), groundY - SHARK_GROUND_GAP_PX);
 }
 
-void Reset() {
+void Reset(State& state, GameRandom& random) {
     for (int i = 0; i < SHARK_COUNT; ++i) {
         const SharkDef& d = sSharkDefs[i];
-        float r1 = Frand();
-        float r2 = Frand();
-        float r3 = Frand();
+        float r1 = random.frand();
+        float r2 = random.frand();
+        float r3 = random.frand();
         Shark s;
         s.mX = 10.0f * (d.mHomeM + (1.6f * r1 - 0.8f) * d.mRangeM);
         s.mY = -1.0f;
@@ -314,31 +305,36 @@ void Reset() {
         s.mSpeed = 10.0f * d.mCruiseMps;
         s.mHunger = 20.0f + 100.0f * r3;
         s.mWayX = s.mX;
-        sSharks[i] = s;
+        state.mSharks[i] = s;
     }
-    sInk.clear();
-    sOctopus.clear();
+    state.mInk.clear();
+    state.mOctopus.clear();
 }
 
-void Update(int dtMs, const World& world, FishPopulation& fish, const FishingRod& rod, const Vec2* netMouth,
-            float time) {
+void Update(State& state, int dtMs, const World& world, FishPopulation& fish, const FishingRod& rod,
+            const Vec2* netMouth, float time, GameRandom& random) {
     if (!HomeWorld()) {
         return;
     }
+    if (!state.mRaysBuilt || state.mRaysSeed != world.mSeed) {
+        BuildRays(world, state.mRays);
+        state.mRaysBuilt = true;
+        state.mRaysSeed = world.mSeed;
+    }
     const float dt = static_cast<float>(dtMs) / 1000.0f;
     for (int i = 0; i < SHARK_COUNT; ++i) {
-        Shark& s = sSharks[i];
+        Shark& s = state.mSharks[i];
         if (s.mY < 0.0f) {
             s.mY = SharkDepthY(world, sSharkDefs[i], s.mX);
         }
-        UpdateShark(i, dt, world, fish);
+        UpdateShark(state, i, dt, world, fish, random);
     }
-    UpdateOctopus(dt, world, rod, netMouth, time);
+    UpdateOctopus(state, dt, world, rod, netMouth, time);
 }
 
-void GetState(std::vector<SharkSave>& out) {
+void GetState(const State& state, std::vector<SharkSave>& out) {
     out.clear();
-    for (const Shark& s : sSharks) {
+    for (const Shark& s : state.mSharks) {
         SharkSave save;
         save.mX = s.mX;
         save.mY = s.mY;
@@ -348,13 +344,13 @@ void GetState(std::vector<SharkSave>& out) {
     }
 }
 
-void SetState(const std::vector<SharkSave>& in) {
+void SetState(State& state, const std::vector<SharkSave>& in) {
     if (in.size() != SHARK_COUNT) {
         return;
     }
     for (int i = 0; i < SHARK_COUNT; ++i) {
         const SharkSave& rec = in[i];
-        const Shark& before = sSharks[i];
+        const Shark& before = state.mSharks[i];
         Shark s;
         // A damaged record keeps what the shark had; an unknown height places it afresh.
         s.mX = Clamp(Finite(rec.mX, before.mX), 0.0f, WORLD_WIDTH_PX);
@@ -365,12 +361,12 @@ void SetState(const std::vector<SharkSave>& in) {
         s.mSpeed = 10.0f * sSharkDefs[i].mCruiseMps;
         s.mHunger = Finite(rec.mHungerS, before.mHunger);
         s.mWayX = s.mX;
-        sSharks[i] = s;
+        state.mSharks[i] = s;
     }
 }
 
-float OctopusFright(float homeX) {
-    for (const OctopusState& o : sOctopus) {
+float OctopusFright(const State& state, float homeX) {
+    for (const OctopusState& o : state.mOctopus) {
         if (o.mX == homeX) {
             return o.mFright;
         }
@@ -378,19 +374,31 @@ float OctopusFright(float homeX) {
     return 0.0f;
 }
 
-const Shark& GetShark(int i) {
-    return sSharks[i >= 0 && i < SHARK_COUNT ? i : 0];
+namespace {
+float ShownFright(float homeX) {
+    return sShownFright ? OctopusFright(*sShownFright, homeX) : 0.0f;
+}
+} // namespace
+
+FrightFn ShowFrightOf(const State& state) {
+    sShownFright = &state;
+    return &ShownFright;
 }
 
-const std::vector<InkCloud>& GetInk() {
-    return sInk;
+const Shark& GetShark(const State& state, int i) {
+    return state.mSharks[i >= 0 && i < SHARK_COUNT ? i : 0];
 }
 
-const std::vector<Animal>& Rays(const World& world) {
-    if (!sRaysBuilt || sRaysSeed != world.mSeed) {
-        BuildRays(world);
+const std::vector<InkCloud>& GetInk(const State& state) {
+    return state.mInk;
+}
+
+const std::vector<Animal>& Rays(const State& state, const World& world, std::vector<Animal>& scratch) {
+    if (state.mRaysBuilt && state.mRaysSeed == world.mSeed) {
+        return state.mRays;
     }
-    return sRays;
+    BuildRays(world, scratch);
+    return scratch;
 }
 
 AnimalPose PlaceRay(const World& world, const Animal& ray, float time) {
@@ -412,12 +420,13 @@ AnimalPose PlaceRay(const World& world, const Animal& ray, float time) {
     return pose;
 }
 
-const char* NameAt(const World& world, const Lighting& light, float wx, float wy, float time) {
+const char* NameAt(const State& state, const World& world, const Lighting& light, float wx, float wy,
+                   float time) {
     if (!HomeWorld()) {
         return nullptr;
     }
     for (int i = 0; i < SHARK_COUNT; ++i) {
-        const Shark& s = sSharks[i];
+        const Shark& s = state.mSharks[i];
         const SharkDef& d = sSharkDefs[i];
         if (s.mY < 0.0f || !Hits(wx, wy, s.mX, s.mY, d.mSizePx, d.mKind)) {
             continue;
@@ -426,7 +435,8 @@ const char* NameAt(const World& world, const Lighting& light, float wx, float wy
             return KindName(d.mKind);
         }
     }
-    for (const Animal& ray : Rays(world)) {
+    std::vector<Animal> scratch;
+    for (const Animal& ray : Rays(state, world, scratch)) {
         const AnimalPose pose = PlaceRay(world, ray, time);
         if (Hits(wx, wy, pose.mX, pose.mY, ray.mSizePx, ray.mKind) &&
             light.visibilityAt({pose.mX, pose.mY}) >= MIN_VISIBILITY) {

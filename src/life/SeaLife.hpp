@@ -1,14 +1,17 @@
 // The larger animals of the home coast: eight sharks that patrol, hunt and eat the player's fish,
-// thornback rays gliding over sand and mud, and the octopuses' fright and ink. Module-level state;
-// in the Southern Ocean nothing here updates, draws or names anything.
+// thornback rays gliding over sand and mud, and the octopuses' fright and ink. Everything that
+// changes lives in a State the game owns and hands in; in the Southern Ocean nothing here updates,
+// draws or names anything.
 #pragma once
 
 #include "Assets.hpp"
 #include "FrameView.hpp"
 #include "Vec2.hpp"
 
+#include <array>
 #include <vector>
 
+class GameRandom;
 class World;
 class Lighting;
 class FishPopulation;
@@ -110,29 +113,54 @@ struct KindInfo {
     float mAnimRate;    // tail-beat phase speed, radians per second
 };
 
+// One octopus of the current world; its home x is also its key.
+struct OctopusState {
+    float mX = 0.0f;
+    float mFright = 0.0f;   // 0 ... 1
+    float mCooldown = 0.0f; // s until it can ink again
+    int mCritter = -1;      // index into World::mCritters
+};
+
+// Everything the sea life remembers between steps; one per game.
+struct State {
+    std::array<Shark, SHARK_COUNT> mSharks{};
+    std::vector<InkCloud> mInk;
+    // Built from the world's critters on the first step after a reset.
+    std::vector<OctopusState> mOctopus;
+    // The rays of the world last stepped, a function of its seed: rebuilt when the seed changes.
+    std::vector<Animal> mRays;
+    unsigned mRaysSeed = 0;
+    bool mRaysBuilt = false;
+};
+
 const KindInfo& GetKindInfo(Kind kind);
 const SharkDef& GetSharkDef(int i);
 const char* KindName(Kind kind);
 
 // New random start for every shark; clears the ink and the octopuses' fright.
-void Reset();
+void Reset(State& state, GameRandom& random);
 // One step; netMouth is the trawl's mouth while the net is out, else null; time is the water clock.
-void Update(int dtMs, const World& world, FishPopulation& fish, const FishingRod& rod, const Vec2* netMouth,
-            float time);
+void Update(State& state, int dtMs, const World& world, FishPopulation& fish, const FishingRod& rod,
+            const Vec2* netMouth, float time, GameRandom& random);
 
-void GetState(std::vector<SharkSave>& out);
+void GetState(const State& state, std::vector<SharkSave>& out);
 // Takes exactly SHARK_COUNT records; any other count leaves the sharks as they are.
-void SetState(const std::vector<SharkSave>& in);
+void SetState(State& state, const std::vector<SharkSave>& in);
 
 // Fright (0 ... 1) of the octopus living at home x exactly, 0 for any other x.
-float OctopusFright(float homeX);
+float OctopusFright(const State& state, float homeX);
+// TRANSITIONAL: the frame view asks for the fright through a plain function. This points that
+// function at one state (the engine's, as it builds each frame's view) until the view carries it.
+using FrightFn = float (*)(float homeX);
+FrightFn ShowFrightOf(const State& state);
 
 void LoadSprites();
 void UnloadSprites();
 // Rays, then sharks, then the ink clouds.
-void Draw(const FrameView& view);
+void Draw(const FrameView& view, const State& state);
 // Localised name of the shark or ray at the world point, or null.
-const char* NameAt(const World& world, const Lighting& light, float wx, float wy, float time);
+const char* NameAt(const State& state, const World& world, const Lighting& light, float wx, float wy,
+                   float time);
 
 // Cruising depth of a shark at x: never closer than 2.5 m to the ground.
 float SharkDepthY(const World& world, const SharkDef& def, float x);
@@ -140,10 +168,13 @@ float SharkDepthY(const World& world, const SharkDef& def, float x);
 // the ground wins.
 float ClampSharkY(float y, float groundY);
 
-// Read-only views of the live state, for tests and the developer panel.
-const Shark& GetShark(int i);
-const std::vector<InkCloud>& GetInk();
-const std::vector<Animal>& Rays(const World& world);
+// Read-only views of the state, for tests and the developer panel.
+const Shark& GetShark(const State& state, int i);
+const std::vector<InkCloud>& GetInk(const State& state);
+// The rays of a world: built from its seabed every time.
+void BuildRays(const World& world, std::vector<Animal>& out);
+// The state's rays when its last step was in this world, else the world's built into scratch.
+const std::vector<Animal>& Rays(const State& state, const World& world, std::vector<Animal>& scratch);
 AnimalPose PlaceRay(const World& world, const Animal& ray, float time);
 
 } // namespace SeaLife

@@ -112,8 +112,8 @@ void DrawAnimal(Kind kind, float x, float y, float sizePx, float yaw, float tail
     }
 }
 
-void DrawInk(const FrameView& view) {
-    const std::vector<InkCloud>& ink = GetInk();
+void DrawInk(const FrameView& view, const State& state) {
+    const std::vector<InkCloud>& ink = GetInk(state);
     if (ink.empty()) {
         return;
     }
@@ -168,13 +168,14 @@ void UnloadSprites() {
     }
 }
 
-void Draw(const FrameView& view) {
+void Draw(const FrameView& view, const State& state) {
     if (view.mWorldIndex != WORLD_HOME) {
         return;
     }
     if (view.mWorld && sSheets[RAY].loaded()) {
         const World& world = *view.mWorld;
-        for (const Animal& ray : Rays(world)) {
+        std::vector<Animal> scratch; // filled only before the first step in this world
+        for (const Animal& ray : Rays(state, world, scratch)) {
             // A ray never leaves its home stretch: cull before placing it on the ground.
             const float homeX = 10.0f * ray.mHomeM;
             const float reach = 10.0f * ray.mRangeM + ray.mSizePx;
@@ -186,7 +187,7 @@ void Draw(const FrameView& view) {
         }
     }
     for (int i = 0; i < SHARK_COUNT; ++i) {
-        const Shark& s = GetShark(i);
+        const Shark& s = GetShark(state, i);
         if (s.mY < 0.0f) {
             continue;
         }
@@ -194,7 +195,7 @@ void Draw(const FrameView& view) {
         DrawAnimal(d.mKind, s.mX, s.mY, d.mSizePx, s.mYaw, s.mTail,
                    0.8f * s.mPitch * std::fabs(std::cos(s.mYaw)), view);
     }
-    DrawInk(view);
+    DrawInk(view, state);
 }
 
 } // namespace SeaLife

@@ -1,5 +1,6 @@
 // The bait balls as the engine drives them: the day clock, the developer key, a new game, the hover label.
 #include "../support/HeadlessEngine.hpp"
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -31,12 +32,12 @@ class EngineForage : public HeadlessEngineTest {
 };
 
 TEST_F(EngineForage, DevKeyBringsABallThatDrawsTheFish) {
-    EXPECT_FALSE(Forage::GetBall(0).mActive) << "a new game starts without balls";
+    EXPECT_FALSE(Forage::GetBall(e().mForage, 0).mActive) << "a new game starts without balls";
     e().mBoat.mFacing = -1.0f;
     const float boatX = e().mBoat.mX;
     ASSERT_TRUE(e().handleDevKey(SDLK_b));
     EXPECT_EQ(e().mHudMessage->mText, "DEV: bait ball");
-    const Forage::Ball& b = Forage::GetBall(0);
+    const Forage::Ball& b = Forage::GetBall(e().mForage, 0);
     ASSERT_TRUE(b.mActive);
     // 15 m ahead, or the nearest deep enough place.
     if (e().mWorld.groundDepthM(boatX - 150.0f) >= 15.0f) {
@@ -58,14 +59,14 @@ TEST_F(EngineForage, DevKeyBringsABallThatDrawsTheFish) {
 
     // A new game clears the balls again.
     e().resetGame();
-    EXPECT_FALSE(Forage::GetBall(0).mActive);
+    EXPECT_FALSE(Forage::GetBall(e().mForage, 0).mActive);
     e().updateDaytime(16, false);
     EXPECT_TRUE(e().mFishes.mForage.empty());
 }
 
 TEST_F(EngineForage, HoverNamesTheSprats) {
-    Forage::SpawnAt(e().mWorld, 5000.0f);
-    const Forage::Ball& b = Forage::GetBall(0);
+    Forage::SpawnAt(e().mForage, e().mWorld, 5000.0f, ProcessRandom());
+    const Forage::Ball& b = Forage::GetBall(e().mForage, 0);
     ASSERT_TRUE(b.mActive);
     e().mFishes.mFish.clear();
     e().mLight.setFullBright(true);

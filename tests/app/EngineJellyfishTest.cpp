@@ -45,7 +45,7 @@ TEST_F(EngineJellyfish, TheHoverLabelNamesAMoonJellyUnderTheMouse) {
         pose = Jellyfish::Place(e().mWorld, j, t);
         const float y = pose.mY - 2.0f;
         if (e().mFishes.speciesAt(pose.mX, y, e().mLight) < 0 &&
-            !SeaLife::NameAt(e().mWorld, e().mLight, pose.mX, y, t)) {
+            !SeaLife::NameAt(e().mSeaLife, e().mWorld, e().mLight, pose.mX, y, t)) {
             found = &j;
             break;
         }

@@ -29,16 +29,21 @@ class EngineSeaLife : public HeadlessEngineTest {
 
 TEST_F(EngineSeaLife, ANewGameResetsTheSharksAndTheFrameSwimsThem) {
     std::vector<SharkSave> saves(SeaLife::SHARK_COUNT, SharkSave{15000.0f, 200.0f, 1.0f, 500.0f});
-    SeaLife::SetState(saves);
+    SeaLife::SetState(e().mSeaLife, saves);
     e().resetGame();
     for (int i = 0; i < SeaLife::SHARK_COUNT; ++i) {
-        EXPECT_LT(SeaLife::GetShark(i).mY, 0.0f) << i;
+        EXPECT_LT(SeaLife::GetShark(e().mSeaLife, i).mY, 0.0f) << i;
     }
     e().update(16);
     for (int i = 0; i < SeaLife::SHARK_COUNT; ++i) {
-        EXPECT_GE(SeaLife::GetShark(i).mY, 30.0f) << i;
+        EXPECT_GE(SeaLife::GetShark(e().mSeaLife, i).mY, 30.0f) << i;
     }
-    EXPECT_EQ(e().frameView().mOctopusFright, &SeaLife::OctopusFright);
+    // The seabed painter reads the fright of this engine's octopuses.
+    e().mSeaLife.mOctopus = {SeaLife::OctopusState{3000.0f, 0.6f, 10.0f, 0}};
+    const FrameView view = e().frameView();
+    ASSERT_NE(view.mOctopusFright, nullptr);
+    EXPECT_EQ(view.mOctopusFright(3000.0f), 0.6f);
+    EXPECT_EQ(view.mOctopusFright(3001.0f), 0.0f);
 }
 
 TEST_F(EngineSeaLife, TheHoverLabelNamesASharkUnderTheMouse) {
@@ -47,9 +52,9 @@ TEST_F(EngineSeaLife, TheHoverLabelNamesASharkUnderTheMouse) {
     const float x = e().mBoat.mX + 250.0f;
     const float y = 120.0f;
     std::vector<SharkSave> saves;
-    SeaLife::GetState(saves);
+    SeaLife::GetState(e().mSeaLife, saves);
     saves[0] = {x, y, 1.0f, 500.0f};
-    SeaLife::SetState(saves);
+    SeaLife::SetState(e().mSeaLife, saves);
     ASSERT_EQ(e().mFishes.speciesAt(x, y, e().mLight), -1);
     e().mMouseInside = true;
     e().mMouseX = static_cast<int>(e().zoomX(x - e().mCamX));

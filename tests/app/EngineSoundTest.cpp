@@ -2,6 +2,7 @@
 // the bird calls, when the mixer holds, and the two volume preferences in the settings file.
 #include "../save/SaveTestSupport.hpp"
 #include "../support/HeadlessEngine.hpp"
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
@@ -103,7 +104,7 @@ TEST_F(EngineSoundGlue, EveryBirdCallHeardIsLogged) {
     FILE* logFile = std::tmpfile();
     FILE* old = extlib_debug_out;
     extlib_debug_out = logFile;
-    Forage::SpawnAt(e().mWorld, e().mBoat.mX);
+    Forage::SpawnAt(e().mForage, e().mWorld, e().mBoat.mX, ProcessRandom());
     const int before = sound().mStarts[10] + sound().mStarts[11] + sound().mStarts[12];
     frames(4000);
     extlib_debug_out = old;

@@ -3,6 +3,7 @@
 // and a save made in the Southern Ocean.
 #include "../save/SaveTestSupport.hpp"
 #include "../support/HeadlessEngine.hpp"
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -71,7 +72,7 @@ class EngineWorld : public HeadlessEngineTest {
     static int activeBalls() {
         int n = 0;
         for (int i = 0; i < Forage::MAX_BALLS; ++i) {
-            n += Forage::GetBall(i).mActive ? 1 : 0;
+            n += Forage::GetBall(e().mForage, i).mActive ? 1 : 0;
         }
         return n;
     }
@@ -294,12 +295,12 @@ TEST_F(EngineWorld, ARoundTripAgesThePopulationAndKeepsThePlayersProperty) {
         dead.mRecoveryMin = 500.0f;
         const float livingX = k.mFishes.mFish[1].mPos.x;
         Seabed::SetGone(1, trip.mCritterMin);
-        Forage::SpawnAt(k.mWorld, 12950.0f);
+        Forage::SpawnAt(k.mForage, k.mWorld, 12950.0f, ProcessRandom());
         ASSERT_EQ(activeBalls(), 1);
         std::vector<Forage::ForageSave> ballsBefore;
-        Forage::GetState(ballsBefore);
+        Forage::GetState(k.mForage, ballsBefore);
         std::vector<SharkSave> sharksBefore;
-        SeaLife::GetState(sharksBefore);
+        SeaLife::GetState(k.mSeaLife, sharksBefore);
         ASSERT_EQ(sharksBefore.size(), static_cast<size_t>(SeaLife::SHARK_COUNT));
 
         k.mCatches = {{1, 30.0f, 0.4f}, {10, 12.0f, 0.3f}};
@@ -323,7 +324,7 @@ TEST_F(EngineWorld, ARoundTripAgesThePopulationAndKeepsThePlayersProperty) {
         }
         if (trip.mBallsKept) {
             std::vector<Forage::ForageSave> ballsAfter;
-            Forage::GetState(ballsAfter);
+            Forage::GetState(k.mForage, ballsAfter);
             ASSERT_EQ(ballsAfter.size(), ballsBefore.size());
             for (size_t i = 0; i < ballsAfter.size(); ++i) {
                 EXPECT_EQ(ballsAfter[i].mActive, ballsBefore[i].mActive);
@@ -334,7 +335,7 @@ TEST_F(EngineWorld, ARoundTripAgesThePopulationAndKeepsThePlayersProperty) {
             EXPECT_EQ(activeBalls(), 0);
         }
         std::vector<SharkSave> sharksAfter;
-        SeaLife::GetState(sharksAfter);
+        SeaLife::GetState(k.mSeaLife, sharksAfter);
         ASSERT_EQ(sharksAfter.size(), sharksBefore.size());
         for (size_t i = 0; i < sharksAfter.size(); ++i) {
             EXPECT_FLOAT_EQ(sharksAfter[i].mX, sharksBefore[i].mX);
@@ -387,7 +388,7 @@ TEST_F(EngineWorld, ABrokenSnapshotNeverBreaksTheArrival) {
                             -std::numeric_limits<float>::infinity(), k.gameMinutesTotal() + 5000.0f};
     for (float left : leftAt) {
         SCOPED_TRACE(left);
-        Forage::SpawnAt(k.mWorld, 12950.0f);
+        Forage::SpawnAt(k.mForage, k.mWorld, 12950.0f, ProcessRandom());
         k.enterWorld(WORLD_SOUTH);
         k.mStash[WORLD_HOME].mLeftAtMin = left;
         k.mStash[WORLD_HOME].mGoneCritters = {{0, 50.0f}};
@@ -396,7 +397,7 @@ TEST_F(EngineWorld, ABrokenSnapshotNeverBreaksTheArrival) {
         EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[0], 50.0f);
         EXPECT_EQ(activeBalls(), 1);
         EXPECT_FLOAT_EQ(k.mFishes.mPendingRecoveryMin, 0.0f);
-        Forage::Reset();
+        Forage::Reset(k.mForage, ProcessRandom());
         k.mTime.setHour(12.0f);
     }
 
@@ -473,7 +474,7 @@ TEST_F(EngineWorldSave, AGameSavedInTheSouthLoadsThereWithHomeWaitingInItsSnapsh
             k.update(16, HeldInput()); // the sharks take their places
         }
         k.mTime.setHour(7.5f);
-        SeaLife::GetState(homeSharks);
+        SeaLife::GetState(k.mSeaLife, homeSharks);
         ASSERT_GE(homeSharks.at(0).mY, 0.0f);
         Seabed::SetGone(1, 200.0f);
         k.enterWorld(WORLD_SOUTH); // saves
@@ -509,7 +510,7 @@ TEST_F(EngineWorldSave, AGameSavedInTheSouthLoadsThereWithHomeWaitingInItsSnapsh
     ASSERT_TRUE(Seabed::IsGone(1));
     EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[1], 200.0f);
     std::vector<SharkSave> sharks;
-    SeaLife::GetState(sharks);
+    SeaLife::GetState(k.mSeaLife, sharks);
     ASSERT_EQ(sharks.size(), homeSharks.size());
     for (size_t i = 0; i < sharks.size(); ++i) {
         EXPECT_NEAR(sharks[i].mX, homeSharks[i].mX, 0.05f);

@@ -3,6 +3,7 @@
 #include "SeaChart.hpp"
 #include "../support/HeadlessEngine.hpp"
 #include "../support/SoftwareCanvas.hpp"
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
@@ -372,8 +373,8 @@ TEST_F(SeaChartEngine, ViewWindowFollowsCameraAndZoom) {
 TEST_F(SeaChartEngine, BirdsOverABaitBallByDayOnly) {
     e().mBoat.mX = 12800.0f;
     e().mCamX = 17000.0f; // the view window out of the way
-    Forage::SpawnAt(e().mWorld, 12000.0f);
-    const Forage::Ball& ball = Forage::GetBall(0);
+    Forage::SpawnAt(e().mForage, e().mWorld, 12000.0f, ProcessRandom());
+    const Forage::Ball& ball = Forage::GetBall(e().mForage, 0);
     ASSERT_TRUE(ball.mActive);
     const int bx = static_cast<int>(SeaChart::MapX(LAYOUT, ball.mX));
     e().mDaylight = 1.0f;

@@ -1,6 +1,7 @@
 #include "Forage.hpp"
 #include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
+#include "CRandom.hpp"
 #include "Fish.hpp"
 #include "FishTestSupport.hpp"
 #include "Lang.hpp"
@@ -32,27 +33,34 @@ ForageSave Slot(bool active, float x, float age, float life, float wait = 0.0f, 
     return s;
 }
 
-// One ball at full strength (ball 0), the others empty and waiting long.
-void OneFullBall(float x, unsigned seed = 77) {
-    SetState({Slot(true, x, 100.0f, 200.0f, 0.0f, seed), Slot(false, 0, 0, 0, 500.0f),
-              Slot(false, 0, 0, 0, 500.0f)});
-}
-
 class ForageTest : public testing::Test {
   protected:
+    // A new game's balls; the generator then starts afresh for the case.
     void SetUp() override {
         ResetModuleState();
+        Reset(mState, mRandom);
+        mRandom.seed(GAME_RAND_START_SEED);
         mWorld = &TestWorld(WORLD_HOME);
     }
     void TearDown() override { ResetModuleState(); }
 
+    void SetState(const std::vector<ForageSave>& in) { Forage::SetState(mState, in, mRandom); }
+    // One ball at full strength (ball 0), the others empty and waiting long.
+    void OneFullBall(float x, unsigned seed = 77) {
+        SetState({Slot(true, x, 100.0f, 200.0f, 0.0f, seed), Slot(false, 0, 0, 0, 500.0f),
+                  Slot(false, 0, 0, 0, 500.0f)});
+    }
+    const Ball& GetBall(int i) const { return Forage::GetBall(mState, i); }
+
+    State mState;
+    GameRandom mRandom;
     const World* mWorld = nullptr;
     FishPopulation mNoFish;
     Water mWater;
 };
 
 TEST_F(ForageTest, ResetWaitsThenFormsOverDeepWater) {
-    Reset();
+    Reset(mState, mRandom);
     const float firstWait[MAX_BALLS][2] = {{10, 30}, {90, 150}, {200, 300}};
     for (int i = 0; i < MAX_BALLS; ++i) {
         EXPECT_FALSE(GetBall(i).mActive);
@@ -60,11 +68,11 @@ TEST_F(ForageTest, ResetWaitsThenFormsOverDeepWater) {
         EXPECT_LE(GetBall(i).mWait, firstWait[i][1]) << i;
     }
     const float wait0 = GetBall(0).mWait;
-    Update(wait0 - 0.5f, 0.0f, *mWorld, mNoFish);
+    Update(mState, wait0 - 0.5f, 0.0f, *mWorld, mNoFish, mRandom);
     EXPECT_FALSE(GetBall(0).mActive);
     EXPECT_NEAR(GetBall(0).mWait, 0.5f, 1e-3f);
 
-    Update(1.0f, 0.0f, *mWorld, mNoFish);
+    Update(mState, 1.0f, 0.0f, *mWorld, mNoFish, mRandom);
     const Ball& b = GetBall(0);
     ASSERT_TRUE(b.mActive);
     const float depthM = mWorld->groundDepthM(b.mX);
@@ -84,7 +92,7 @@ TEST_F(ForageTest, ResetWaitsThenFormsOverDeepWater) {
     EXPECT_FALSE(GetBall(1).mActive);
 
     // Living out its life ends it, with a rest of one to three hours.
-    Update(b.mLife, 0.0f, *mWorld, mNoFish);
+    Update(mState, b.mLife, 0.0f, *mWorld, mNoFish, mRandom);
     EXPECT_FALSE(GetBall(0).mActive);
     EXPECT_GE(GetBall(0).mWait, 60.0f);
     EXPECT_LE(GetBall(0).mWait, 180.0f);
@@ -104,7 +112,7 @@ TEST_F(ForageTest, SetStateRules) {
     EXPECT_EQ(GetBall(2).mWait, 12.0f);
 
     std::vector<ForageSave> saved;
-    GetState(saved);
+    GetState(mState, saved);
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_TRUE(saved[0].mActive);
     EXPECT_EQ(saved[0].mX, 5000.0f);
@@ -141,7 +149,7 @@ TEST_F(ForageTest, StrengthDrivesAttractors) {
         SetState({Slot(true, 5000, c.ageShareOfLife * 200.0f, 200.0f), Slot(false, 0, 0, 0, 500.0f),
                   Slot(false, 0, 0, 0, 500.0f)});
         std::vector<Vec2> out{{1.0f, 1.0f}};
-        Attractors(out);
+        Attractors(mState, out);
         ASSERT_EQ(out.size(), c.attracts ? 1u : 0u) << c.ageShareOfLife;
         if (c.attracts) {
             EXPECT_EQ(out[0].x, 5000.0f);
@@ -156,10 +164,10 @@ TEST_F(ForageTest, StrengthDrivesAttractors) {
 TEST_F(ForageTest, BirdsComeByDayOnly) {
     OneFullBall(5000);
     std::vector<float> spots;
-    BirdSpots(0.3f, spots);
+    BirdSpots(mState, 0.3f, spots);
     EXPECT_TRUE(spots.empty()) << "half presence is not more than half";
     EXPECT_FLOAT_EQ(Presence(GetBall(0), 0.3f), 0.5f);
-    BirdSpots(0.35f, spots);
+    BirdSpots(mState, 0.35f, spots);
     ASSERT_EQ(spots.size(), 1u);
     EXPECT_EQ(spots[0], 5000.0f);
 
@@ -183,7 +191,7 @@ TEST_F(ForageTest, Loudness) {
 TEST_F(ForageTest, PlacesKeepOffTheSandbankAndTheCoastEnds) {
     // Around the sandbank at 1160 m the nearest allowed place is 120 m off.
     ASSERT_GE(mWorld->groundDepthM(12800.0f), 15.0f);
-    SpawnAt(*mWorld, 11600.0f);
+    SpawnAt(mState, *mWorld, 11600.0f, mRandom);
     const Ball& b = GetBall(0);
     EXPECT_TRUE(b.mActive);
     EXPECT_EQ(b.mX, 12800.0f);
@@ -191,14 +199,14 @@ TEST_F(ForageTest, PlacesKeepOffTheSandbankAndTheCoastEnds) {
     EXPECT_FLOAT_EQ(Strength(b), 1.0f);
 
     for (float x : {-10.0f, 20000.5f, std::nanf("")}) {
-        EXPECT_FALSE(Place(1, *mWorld, x)) << x;
+        EXPECT_FALSE(Place(mState, 1, *mWorld, x, mRandom)) << x;
     }
     EXPECT_FALSE(GetBall(1).mActive);
 
     // Where nothing within 380 m is deep enough, ball 0 keeps its state but its age.
     OneFullBall(5000);
     const Ball before = GetBall(0);
-    SpawnAt(*mWorld, -5000.0f);
+    SpawnAt(mState, *mWorld, -5000.0f, mRandom);
     EXPECT_EQ(GetBall(0).mX, before.mX);
     EXPECT_EQ(GetBall(0).mSeed, before.mSeed);
     EXPECT_EQ(GetBall(0).mAge, 0.12f * before.mLife);
@@ -213,18 +221,18 @@ TEST_F(ForageTest, PredatorsNearTheBallAreCapped) {
                   MakeFish(SPECIES_HERRING, {c.x, c.y}, 20), MakeFish(SPECIES_MACKEREL, {c.x + 200, c.y}, 30),
                   MakeFish(SPECIES_MACKEREL, {c.x, c.y - 10}, 30)};
     fish.mFish[4].mAlive = false;
-    Update(0.0f, 10.0f, *mWorld, fish);
-    ASSERT_EQ(Predators().size(), 2u) << "the live mackerel and pollack within 2.2 radii";
-    EXPECT_EQ(Predators()[0].x, c.x + 20);
-    EXPECT_EQ(Predators()[1].x, c.x - 100);
+    Update(mState, 0.0f, 10.0f, *mWorld, fish, mRandom);
+    ASSERT_EQ(Predators(mState).size(), 2u) << "the live mackerel and pollack within 2.2 radii";
+    EXPECT_EQ(Predators(mState)[0].x, c.x + 20);
+    EXPECT_EQ(Predators(mState)[1].x, c.x - 100);
 
     // A crowd fills the list to 32 for the first ball, one more for each later one.
     fish.mFish.assign(60, MakeFish(SPECIES_MACKEREL, c, 30));
-    Update(0.0f, 10.0f, *mWorld, fish);
-    EXPECT_EQ(Predators().size(), 32u);
+    Update(mState, 0.0f, 10.0f, *mWorld, fish, mRandom);
+    EXPECT_EQ(Predators(mState).size(), 32u);
     SetState({Slot(true, 5000, 100, 200), Slot(true, 5000, 100, 200), Slot(true, 5000, 100, 200)});
-    Update(0.0f, 10.0f, *mWorld, fish);
-    EXPECT_EQ(Predators().size(), 34u);
+    Update(mState, 0.0f, 10.0f, *mWorld, fish, mRandom);
+    EXPECT_EQ(Predators(mState).size(), 34u);
 }
 
 TEST_F(ForageTest, SheetCellsOfAPose) {
@@ -313,7 +321,7 @@ class ForageSoundTest : public ForageTest {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
             const float t = from + frame / 60.0f;
             mWater.mTime = t;
-            Sounds(mWater, t, listenX, 0.0f, 1.0f, out);
+            Sounds(mState, mWater, t, listenX, 0.0f, 1.0f, out, mRandom);
             for (const SoundEvent& e : out) {
                 EXPECT_GE(e.mVolume, 0.03f);
                 EXPECT_LE(e.mVolume, 1.0f);
@@ -333,10 +341,10 @@ TEST_F(ForageSoundTest, FirstCallAndBackwardTimeAreSilent) {
     OneFullBall(5000);
     std::vector<SoundEvent> out{{SOUND_GULL_1, 1.0f}};
     // Whatever moment the first call falls on, nothing has happened since a previous one.
-    Sounds(mWater, 1000.0f, 5000.0f, 0.0f, 1.0f, out);
+    Sounds(mState, mWater, 1000.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
     EXPECT_TRUE(out.empty());
     for (int i = 1; i <= 600; ++i) {
-        Sounds(mWater, 1000.0f - i * 0.1f, 5000.0f, 0.0f, 1.0f, out);
+        Sounds(mState, mWater, 1000.0f - i * 0.1f, 5000.0f, 0.0f, 1.0f, out, mRandom);
         ASSERT_TRUE(out.empty()) << "time running backwards";
     }
 }
@@ -389,29 +397,29 @@ TEST_F(ForageTest, NothingHappensAwayFromHome) {
     OneFullBall(5000);
     SetCurrentWorld(WORLD_SOUTH);
     std::vector<SoundEvent> out;
-    Sounds(mWater, 100.0f, 5000.0f, 0.0f, 1.0f, out);
-    Update(500.0f, 100.0f, *mWorld, mNoFish);
+    Sounds(mState, mWater, 100.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
+    Update(mState, 500.0f, 100.0f, *mWorld, mNoFish, mRandom);
     EXPECT_EQ(GetBall(0).mAge, 100.0f) << "the timers stand still";
     EXPECT_EQ(GetBall(1).mWait, 500.0f);
     std::vector<Vec2> points{{1, 1}};
-    Attractors(points);
+    Attractors(mState, points);
     EXPECT_TRUE(points.empty());
     std::vector<float> spots{1.0f};
-    BirdSpots(1.0f, spots);
+    BirdSpots(mState, 1.0f, spots);
     EXPECT_TRUE(spots.empty());
     Lighting light;
-    EXPECT_EQ(NameAt(mWater, light, 5000.0f, 90.0f, 100.0f, 1.0f), nullptr);
-    SpawnAt(*mWorld, 12800.0f);
+    EXPECT_EQ(NameAt(mState, mWater, light, 5000.0f, 90.0f, 100.0f, 1.0f), nullptr);
+    SpawnAt(mState, *mWorld, 12800.0f, mRandom);
     EXPECT_EQ(GetBall(0).mX, 5000.0f);
-    Sounds(mWater, 101.0f, 5000.0f, 0.0f, 1.0f, out);
+    Sounds(mState, mWater, 101.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
     EXPECT_TRUE(out.empty());
 
     // Back home after a long time away: the first call starts the clock again.
     SetCurrentWorld(WORLD_HOME);
-    Sounds(mWater, 2000.0f, 5000.0f, 0.0f, 1.0f, out);
+    Sounds(mState, mWater, 2000.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
     EXPECT_TRUE(out.empty());
     std::vector<ForageSave> kept;
-    GetState(kept);
+    GetState(mState, kept);
     EXPECT_EQ(kept.size(), 3u) << "state works in every world";
 }
 
@@ -422,7 +430,7 @@ TEST_F(ForageTest, NamesBirdsAndSprats) {
     const float t = 321.0f;
     BirdPose pose;
     ASSERT_TRUE(HarbourGull(1, t, 1.0f, pose));
-    EXPECT_STREQ(NameAt(mWater, light, pose.mX + 10, pose.mY - 8, t, 1.0f), "Herring gull");
+    EXPECT_STREQ(NameAt(mState, mWater, light, pose.mX + 10, pose.mY - 8, t, 1.0f), "Herring gull");
     // A moment when gannet 2 is clear of every other bird.
     float clearT = t;
     for (bool clear = false; !clear; clearT += 0.5f) {
@@ -436,20 +444,21 @@ TEST_F(ForageTest, NamesBirdsAndSprats) {
             clear = clear && (std::fabs(gull.mX - pose.mX) > 30.0f || std::fabs(gull.mY - pose.mY) > 22.0f);
         }
         if (clear) {
-            EXPECT_STREQ(NameAt(mWater, light, pose.mX - 12, pose.mY + 9, clearT, 1.0f), "Northern gannet");
-            EXPECT_EQ(NameAt(mWater, light, pose.mX - 15, pose.mY, clearT, 1.0f), nullptr);
+            EXPECT_STREQ(NameAt(mState, mWater, light, pose.mX - 12, pose.mY + 9, clearT, 1.0f),
+                         "Northern gannet");
+            EXPECT_EQ(NameAt(mState, mWater, light, pose.mX - 15, pose.mY, clearT, 1.0f), nullptr);
         }
     }
     const Vec2 c = Center(GetBall(0), t);
-    EXPECT_STREQ(NameAt(mWater, light, c.x, c.y + 0.5f * 0.6f * 60.0f, t, 1.0f), "Sprats");
-    EXPECT_EQ(NameAt(mWater, light, c.x, c.y + 0.65f * 60.0f, t, 1.0f), nullptr)
+    EXPECT_STREQ(NameAt(mState, mWater, light, c.x, c.y + 0.5f * 0.6f * 60.0f, t, 1.0f), "Sprats");
+    EXPECT_EQ(NameAt(mState, mWater, light, c.x, c.y + 0.65f * 60.0f, t, 1.0f), nullptr)
         << "outside the flat ellipse";
     SetLanguage(LANG_DE);
-    EXPECT_STREQ(NameAt(mWater, light, c.x, c.y, t, 1.0f), "Sprotten");
+    EXPECT_STREQ(NameAt(mState, mWater, light, c.x, c.y, t, 1.0f), "Sprotten");
     ASSERT_TRUE(HarbourGull(0, t, 1.0f, pose));
-    EXPECT_STREQ(NameAt(mWater, light, pose.mX, pose.mY, t, 1.0f), "Silbermöwe");
+    EXPECT_STREQ(NameAt(mState, mWater, light, pose.mX, pose.mY, t, 1.0f), "Silbermöwe");
     // At night the birds are gone and the harbour gulls with them.
-    EXPECT_EQ(NameAt(mWater, light, pose.mX, pose.mY, t, 0.1f), nullptr);
+    EXPECT_EQ(NameAt(mState, mWater, light, pose.mX, pose.mY, t, 0.1f), nullptr);
 }
 
 // Without sheets the sprats are ellipses and the birds shapes; the pictures land where the module
@@ -463,7 +472,7 @@ TEST_F(ForageTest, DrawsFromShapesWithoutSheets) {
     const Vec2 c = Center(GetBall(0), t);
     FrameView view = FrameViewAt(c.x - 200.0f, c.y - 150.0f, 400.0f, 300.0f, nullptr, &mWater);
     view.mTime = t;
-    DrawUnderwater(view);
+    DrawUnderwater(view, mState);
     int lit = canvas.countNonBlack();
     EXPECT_GT(lit, 200) << "a ball of sprats around the middle";
     EXPECT_TRUE(canvas.isBlack(5, 5)) << "nothing beyond the ball";
@@ -486,14 +495,99 @@ TEST_F(ForageTest, DrawsFromShapesWithoutSheets) {
     view = FrameViewAt(pose.mX - 200.0f, pose.mY - 150.0f, 400.0f, 300.0f, nullptr, &mWater);
     view.mTime = t;
     canvas.clear();
-    DrawBirds(view);
+    DrawBirds(view, mState);
     EXPECT_TRUE(AnyNear(canvas, 200, 150, 4, 244, 244, 238, 40));
     SetCurrentWorld(WORLD_SOUTH);
     canvas.clear();
-    DrawBirds(view);
+    DrawBirds(view, mState);
     DrawHarbourGulls(view);
-    DrawUnderwater(view);
+    DrawUnderwater(view, mState);
     EXPECT_EQ(canvas.countNonBlack(), 0);
+}
+
+// One game's balls and birds with their own generator, heard at ball 0.
+struct Coast {
+    State mState;
+    GameRandom mRandom;
+    std::vector<SoundEvent> mHeard;
+};
+
+void StepCoast(Coast& c, const World& world, const Water& water, int frame, float minutesPerFrame, float t0) {
+    static const FishPopulation sNoFish;
+    const float t = t0 + static_cast<float>(frame) / 60.0f;
+    Update(c.mState, minutesPerFrame, t, world, sNoFish, c.mRandom);
+    std::vector<SoundEvent> out;
+    Sounds(c.mState, water, t, Forage::GetBall(c.mState, 0).mX, 0.0f, 1.0f, out, c.mRandom);
+    c.mHeard.insert(c.mHeard.end(), out.begin(), out.end());
+}
+
+void ExpectSameCoast(const Coast& a, const Coast& b, const char* what) {
+    std::vector<ForageSave> sa;
+    std::vector<ForageSave> sb;
+    GetState(a.mState, sa);
+    GetState(b.mState, sb);
+    ASSERT_EQ(sa.size(), sb.size()) << what;
+    for (size_t i = 0; i < sa.size(); ++i) {
+        EXPECT_EQ(sa[i].mActive, sb[i].mActive) << what << " ball " << i;
+        EXPECT_EQ(sa[i].mX, sb[i].mX) << what << " ball " << i;
+        EXPECT_EQ(sa[i].mDepthPx, sb[i].mDepthPx) << what << " ball " << i;
+        EXPECT_EQ(sa[i].mRadius, sb[i].mRadius) << what << " ball " << i;
+        EXPECT_EQ(sa[i].mAge, sb[i].mAge) << what << " ball " << i;
+        EXPECT_EQ(sa[i].mLife, sb[i].mLife) << what << " ball " << i;
+        EXPECT_EQ(sa[i].mWait, sb[i].mWait) << what << " ball " << i;
+        EXPECT_EQ(sa[i].mSeed, sb[i].mSeed) << what << " ball " << i;
+    }
+    EXPECT_EQ(a.mState.mLastTime, b.mState.mLastTime) << what;
+    EXPECT_EQ(a.mState.mGullQuietS, b.mState.mGullQuietS) << what;
+    EXPECT_EQ(a.mRandom.state(), b.mRandom.state()) << what;
+    ASSERT_EQ(a.mHeard.size(), b.mHeard.size()) << what;
+    for (size_t i = 0; i < a.mHeard.size(); ++i) {
+        EXPECT_EQ(a.mHeard[i].mSound, b.mHeard[i].mSound) << what << " sound " << i;
+        EXPECT_EQ(a.mHeard[i].mVolume, b.mHeard[i].mVolume) << what << " sound " << i;
+    }
+}
+
+TEST_F(ForageTest, TwoStatesSideBySideKeepToThemselvesAndASeedReplaysExactly) {
+    constexpr int FRAMES = 3000; // 50 s of water clock, two to three game hours
+    auto start = [](Coast& c, unsigned seed) {
+        c.mRandom.seed(seed);
+        Reset(c.mState, c.mRandom);
+    };
+    Coast aloneA;
+    Coast aloneB;
+    start(aloneA, 7u);
+    start(aloneB, 4242u);
+    for (int n = 0; n < FRAMES; ++n) {
+        StepCoast(aloneA, *mWorld, mWater, n, 0.05f, 300.0f);
+    }
+    for (int n = 0; n < FRAMES; ++n) {
+        StepCoast(aloneB, *mWorld, mWater, n, 0.04f, 900.0f);
+    }
+    // Both have a ball with birds calling over it, in different places.
+    ASSERT_TRUE(Forage::GetBall(aloneA.mState, 0).mActive);
+    ASSERT_TRUE(Forage::GetBall(aloneB.mState, 0).mActive);
+    EXPECT_NE(Forage::GetBall(aloneA.mState, 0).mX, Forage::GetBall(aloneB.mState, 0).mX);
+    EXPECT_FALSE(aloneA.mHeard.empty());
+    EXPECT_FALSE(aloneB.mHeard.empty());
+
+    Coast a;
+    Coast b;
+    start(a, 7u);
+    start(b, 4242u);
+    for (int n = 0; n < FRAMES; ++n) {
+        StepCoast(a, *mWorld, mWater, n, 0.05f, 300.0f);
+        StepCoast(b, *mWorld, mWater, n, 0.04f, 900.0f);
+    }
+    ExpectSameCoast(a, aloneA, "A beside B");
+    ExpectSameCoast(b, aloneB, "B beside A");
+
+    GameSrand(12345u);
+    Coast again;
+    start(again, 7u);
+    for (int n = 0; n < FRAMES; ++n) {
+        StepCoast(again, *mWorld, mWater, n, 0.05f, 300.0f);
+    }
+    ExpectSameCoast(again, aloneA, "A replayed");
 }
 
 } // namespace
