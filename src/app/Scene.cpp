@@ -124,8 +124,8 @@ void Coast(const FrameView& v, const Game&, const SceneExtras& extras) {
     Harbour::DrawBollard(v);
 }
 
-void HarbourGulls(const FrameView& v, const Game& g, const SceneExtras&) {
-    Forage::DrawHarbourGulls(v, g.mForage);
+void HarbourGulls(const FrameView& v, const Game&, const SceneExtras&) {
+    Forage::DrawHarbourGulls(v);
 }
 
 void Floes(const FrameView& v, const Game&, const SceneExtras&) {
@@ -263,6 +263,8 @@ FrameView SceneView(const Game& game, const CameraState& camera) {
     view.mWorld = &game.mWorld;
     view.mWater = &game.mWater;
     view.mWorldIndex = game.worldKind();
+    view.mOctopusFright = &SeaLife::OctopusFrightOf;
+    view.mFrightSource = &game.mSeaLife;
     return view;
 }
 

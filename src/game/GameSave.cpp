@@ -99,7 +99,7 @@ void Game::setState(const SaveState& st) {
     here.mSharks = st.mSharks;
     here.mGoneCritters = st.mGoneCritters;
     here.mForage = st.mForage;
-    RestoreWorld(here, gameMinutesTotal(), world, LivingWorld{mWorld, mFishes, mSeaLife, mForage});
+    RestoreWorld(here, gameMinutesTotal(), world, LivingWorld{mWorld, mFishes, mSeaLife, mForage, mRng});
     if (st.mWaterTime >= 0.0f) {
         mWater.mTime = st.mWaterTime;
     }

@@ -16,7 +16,7 @@ void Game::enterWorld(int world, Events& events) {
     loadWorld(w);
     WorldStash& stash = mVoyage.mStash[w];
     if (stash.mValid) {
-        RestoreWorld(stash, gameMinutesTotal(), w, LivingWorld{mWorld, mFishes, mSeaLife, mForage});
+        RestoreWorld(stash, gameMinutesTotal(), w, LivingWorld{mWorld, mFishes, mSeaLife, mForage, mRng});
     }
     stash = WorldStash{};
 

@@ -69,7 +69,7 @@ void RestoreWorld(const WorldStash& stash, float nowMin, int worldKind, LivingWo
 
     if (elapsed < VOYAGE_FORAGE_KEEP_MIN) {
         if (stash.mForage.size() == static_cast<size_t>(Forage::MAX_BALLS)) {
-            Forage::SetState(living.mForage, stash.mForage);
+            Forage::SetState(living.mForage, stash.mForage, living.mRng);
         } else if (!stash.mForage.empty()) {
             LOG_WARN("world %d: %d stashed bait balls, keeping them fresh", w,
                      static_cast<int>(stash.mForage.size()));

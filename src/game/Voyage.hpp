@@ -31,6 +31,7 @@ struct LivingWorld {
     FishPopulation& mFishes;
     SeaLife::State& mSeaLife;
     Forage::State& mForage;
+    GameRandom& mRng;
 };
 
 // The world's population as a stash left at `nowMin` total game minutes.

@@ -39,8 +39,6 @@ constexpr SharkDef sSharkDefs[SHARK_COUNT] = {
 };
 // clang-format on
 
-// The frame view's fright function reads this state (see ShowFrightOf).
-thread_local const State* sShownFright = nullptr;
 
 // A restored shark is kept on the coast, whatever the record says.
 constexpr float WORLD_WIDTH_PX = 20000.0f;
@@ -374,15 +372,8 @@ float OctopusFright(const State& state, float homeX) {
     return 0.0f;
 }
 
-namespace {
-float ShownFright(float homeX) {
-    return sShownFright ? OctopusFright(*sShownFright, homeX) : 0.0f;
-}
-} // namespace
-
-FrightFn ShowFrightOf(const State& state) {
-    sShownFright = &state;
-    return &ShownFright;
+float OctopusFrightOf(const void* state, float homeX) {
+    return state ? OctopusFright(*static_cast<const State*>(state), homeX) : 0.0f;
 }
 
 const Shark& GetShark(const State& state, int i) {

@@ -149,10 +149,8 @@ void SetState(State& state, const std::vector<SharkSave>& in);
 
 // Fright (0 ... 1) of the octopus living at home x exactly, 0 for any other x.
 float OctopusFright(const State& state, float homeX);
-// TRANSITIONAL: the frame view asks for the fright through a plain function. This points that
-// function at one state (the engine's, as it builds each frame's view) until the view carries it.
-using FrightFn = float (*)(float homeX);
-FrightFn ShowFrightOf(const State& state);
+// The same for the frame view, which carries the state as an untyped source.
+float OctopusFrightOf(const void* state, float homeX);
 
 void LoadSprites();
 void UnloadSprites();

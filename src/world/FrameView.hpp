@@ -26,7 +26,9 @@ struct FrameView {
     const Water* mWater = nullptr; // its sea surface
     int mWorldIndex = 0;           // which world that is (home or south)
     // How frightened the octopus living at a home x is (0 ... 1); null: always calm.
-    float (*mOctopusFright)(float homeX) = nullptr;
+    // Asked with mFrightSource, the sea life's state it belongs to.
+    float (*mOctopusFright)(const void* source, float homeX) = nullptr;
+    const void* mFrightSource = nullptr;
 };
 
 // The scenery painters (harbour, islands, ice, polar animals) take the same view.

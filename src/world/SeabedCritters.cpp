@@ -282,7 +282,7 @@ void DrawCritters(GeometryBatch& batch, const Scene& scene) {
             }
             bool crawling = travel != 0.0f;
             float facing = crawling ? (travel > 0.0f ? 1.0f : -1.0f) : ((c.mSeed & 1u) ? 1.0f : -1.0f);
-            float fright = view.mOctopusFright ? std::clamp(view.mOctopusFright(c.mX), 0.0f, 1.0f) : 0.0f;
+            float fright = view.mOctopusFright ? std::clamp(view.mOctopusFright(view.mFrightSource, c.mX), 0.0f, 1.0f) : 0.0f;
             PaintOctopus(batch, view, c, x, footY, facing, fright, crawling, t);
         } else {
             float footY = g.groundY(c.mX) - c.mLift;

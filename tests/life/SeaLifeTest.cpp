@@ -693,15 +693,14 @@ TEST_F(SeaLifeTest, AStateKeepsTheRaysOfTheWorldItLastSwamIn) {
     EXPECT_TRUE(sameRays(Rays(State{}, mWorld, scratch), home));
 }
 
-TEST_F(SeaLifeTest, TheFrameViewsFrightFunctionReadsTheStateLastShown) {
+TEST_F(SeaLifeTest, TheFrameViewsFrightFunctionReadsTheStateItIsGiven) {
     State a;
     State b;
     a.mOctopus = {OctopusState{3000.0f, 0.75f, 10.0f, 0}};
     b.mOctopus = {OctopusState{3000.0f, 0.25f, 10.0f, 0}};
-    const FrightFn fright = ShowFrightOf(a);
-    ASSERT_NE(fright, nullptr);
-    EXPECT_EQ(fright(3000.0f), 0.75f);
-    EXPECT_EQ(fright(3001.0f), 0.0f);
-    EXPECT_EQ(ShowFrightOf(b)(3000.0f), 0.25f);
-    EXPECT_EQ(fright(3000.0f), 0.25f);
+    EXPECT_EQ(OctopusFrightOf(&a, 3000.0f), 0.75f);
+    EXPECT_EQ(OctopusFrightOf(&a, 3001.0f), 0.0f);
+    EXPECT_EQ(OctopusFrightOf(&b, 3000.0f), 0.25f);
+    EXPECT_EQ(OctopusFrightOf(&a, 3000.0f), 0.75f) << "asking about b left a alone";
+    EXPECT_EQ(OctopusFrightOf(nullptr, 3000.0f), 0.0f);
 }
