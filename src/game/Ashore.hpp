@@ -157,7 +157,7 @@ class Ashore {
     // Walking along [lo, hi]: also pulls a position from outside the range back in.
     void walkAlong(float dt, float dir, float lo, float hi);
     void startFlight(float x0, float y0, float x1, float y1, bool upwards);
-    void enterDoor(const char* greeting, Events& events);
+    void enterVillageDoor(const Harbour::VillageDoor& door, Events& events);
 
     // The huts of the current beach island, kept so that a frame ashore allocates nothing; a cache
     // that rebuilds itself when the island or the screen width changes.
