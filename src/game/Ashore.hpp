@@ -115,7 +115,7 @@ class Ashore {
     AshoreAction step(int dtMs, float dir, bool upHeld, bool downHeld, bool running, const AshoreInputs& in,
                       Events& events);
     AshorePrompt prompt(const AshoreInputs& in) const;
-    // The ground under the feet: 0 wood, 1 sand, 2 earth, 3 stone, -1 none (inside, up a palm, afloat).
+    // The ground under the feet: 0 wood, 1 sand, 2 ground, 3 stone, -1 none (inside, up a palm, afloat).
     int surface() const;
 
     // Where a player ashore is kept in the save: a place on the ground (area, level, x).
