@@ -115,7 +115,7 @@ class Ashore {
     AshoreAction step(int dtMs, float dir, bool upHeld, bool downHeld, bool running, const AshoreInputs& in,
                       Events& events);
     AshorePrompt prompt(const AshoreInputs& in) const;
-    // The ground under the feet: 0 wood, 1 sand, 2 earth, 3 stone, -1 none (inside, up a palm, afloat).
+    // The ground under the feet: 0 wood, 1 sand, 2 ground, 3 stone, -1 none (inside, up a palm, afloat).
     int surface() const;
 
     // Where a player ashore is kept in the save: a place on the ground (area, level, x).
@@ -157,7 +157,7 @@ class Ashore {
     // Walking along [lo, hi]: also pulls a position from outside the range back in.
     void walkAlong(float dt, float dir, float lo, float hi);
     void startFlight(float x0, float y0, float x1, float y1, bool upwards);
-    void enterDoor(const char* greeting, Events& events);
+    void enterVillageDoor(const Harbour::VillageDoor& door, Events& events);
 
     // The huts of the current beach island, kept so that a frame ashore allocates nothing; a cache
     // that rebuilds itself when the island or the screen width changes.

@@ -1,8 +1,7 @@
-// One frame ashore: walking, the flights, the hut platforms, doors and palms, and the footsteps.
+// One frame ashore: walking on the ground and the flights, and the footsteps.
 #include "Ashore.hpp"
 
 #include "AshorePlaces.hpp"
-#include "Lang.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,37 +11,6 @@ using namespace AshorePlaces;
 namespace {
 
 constexpr float PI_F = 3.14159265f;
-
-struct Bilingual {
-    const char* mEn;
-    const char* mDe;
-};
-
-// By door kind, then by whether the visits so far are even or odd.
-constexpr Bilingual VILLAGE_GREETINGS[4][2] = {
-    {{"Moin! Coffee's on the stove.", "Moin! Kaffee steht auf dem Herd."},
-     {"Ahoy! How's the fishing today?", "Ahoi! Wie läuft der Fang heute?"}},
-    {{"The church is quiet. Candles flicker by the altar.",
-      "In der Kirche ist es still. Kerzen flackern am Altar."},
-     {"An old fishing boat model hangs from the ceiling.", "Unter der Decke hängt ein altes Kutter-Modell."}},
-    {{"The keeper's logbook lies open: \"Fog at dawn, light lit.\"",
-      "Das Logbuch liegt offen: „Nebel im Morgengrauen, Feuer an.“"},
-     {"Stairs spiral up to the lantern room.", "Eine Wendeltreppe führt hinauf zur Laterne."}},
-    {{"\"Mind the reef at night,\" says the keeper.", "„Pass nachts auf das Riff auf“, sagt der Wärter."},
-     {"The keeper offers you a mug of tea.", "Der Wärter bietet dir einen Becher Tee an."}},
-};
-
-constexpr Bilingual HUT_GREETINGS[3] = {
-    {"Aloha! Come in, stranger. Fresh coconut milk?", "Aloha! Komm herein, Fremder. Frische Kokosmilch?"},
-    {"Aloha! The fish bite best off the reef at dawn.",
-     "Aloha! Am Riff beißen die Fische morgens am besten."},
-    {"Welcome! Mind the monkeys – they steal everything.",
-     "Willkommen! Pass auf die Affen auf – die stehlen alles."},
-};
-
-const char* Say(const Bilingual& text) {
-    return Tr(text.mEn, text.mDe);
-}
 
 float StepVolume(bool running) {
     return running ? 1.0f : 0.75f;
@@ -145,9 +113,7 @@ AshoreAction Ashore::moveOnGround(float dt, float dir, bool up, bool down, const
         } else if (up && s.mArea == ASHORE_AREA_HARBOUR) {
             for (const Harbour::VillageDoor& door : Doors()) {
                 if (Near(s.mX, door.x, VILLAGE_DOOR_REACH_PX)) {
-                    s.mDoorKind = door.kind;
-                    s.mX = door.x;
-                    enterDoor(Say(VILLAGE_GREETINGS[door.kind][s.mHutVisits % 2]), events);
+                    enterVillageDoor(door, events);
                     break;
                 }
             }
@@ -224,70 +190,6 @@ void Ashore::moveOnFlight(float dt, bool up, bool down, const AshoreInputs& in, 
     }
 }
 
-void Ashore::moveOnPlatform(float dt, float dir, bool up, bool down, int screenW, Events& events) {
-    AshoreState& s = mState;
-    const Harbour::IslandHut* hut = hutAt(s.mHut, screenW);
-    if (!hut) {
-        return; // no such hut: stand where we are
-    }
-    walkAlong(dt, dir, hut->x0 + 1.5f, hut->x0 + hut->w - 1.5f);
-    s.mY = hut->floorY;
-    if (up && Near(s.mX, hut->door, HUT_DOOR_REACH_PX)) {
-        s.mDoorKind = -1;
-        enterDoor(Say(HUT_GREETINGS[(s.mHutVisits + s.mHut) % 3]), events);
-    } else if (down && s.mX < hut->x0 + 6.0f) {
-        startFlight(hut->stairsX, hut->stairsY, hut->x0 + 1.5f, hut->floorY, false);
-    }
-}
-
-void Ashore::stayInside(bool down, int screenW) {
-    AshoreState& s = mState;
-    if (s.mArea == ASHORE_AREA_HARBOUR) {
-        s.mY = Harbour::VillageFootY(s.mX);
-        if (down) {
-            s.mMode = FootMode::GROUND;
-            s.mLevel = 1;
-            s.mX += 4.0f;
-            s.mY = Harbour::VillageFootY(s.mX);
-        }
-    } else if (const Harbour::IslandHut* hut = hutAt(s.mHut, screenW)) {
-        s.mX = hut->door;
-        s.mY = hut->floorY;
-        if (down) {
-            s.mMode = FootMode::PLATFORM;
-            s.mX = hut->door + 4.0f;
-        }
-    }
-}
-
-void Ashore::climbPalm(float dt, bool up, bool down, Events& events) {
-    AshoreState& s = mState;
-    if (up) {
-        s.mClimbT = std::min(PALM_TOP, s.mClimbT + PALM_CLIMB_PER_S * dt);
-    }
-    if (down) {
-        s.mClimbT = std::max(0.0f, s.mClimbT - PALM_CLIMB_PER_S * dt);
-    }
-    if (PalmExists(s.mPalm)) {
-        float px = 0.0f, py = 0.0f;
-        Harbour::IslandPalmTrunk(s.mPalm, s.mClimbT, px, py);
-        s.mX = px - 2.5f;
-        s.mY = py + 6.0f;
-    }
-    s.mFacing = 1;
-    if (s.mClimbT >= PALM_TOP && !s.mGotCoconut) {
-        s.mGotCoconut = true;
-        events.say("%s", Tr("You pick a coconut.", "Du pflückst eine Kokosnuss."));
-    }
-    if (s.mClimbT <= 0.0f && down) {
-        s.mMode = FootMode::GROUND;
-        if (PalmExists(s.mPalm)) {
-            s.mX = Harbour::IslandPalmBaseX(s.mPalm) - 3.0f;
-        }
-        s.mY = Harbour::FootY(s.mX);
-    }
-}
-
 void Ashore::startFlight(float x0, float y0, float x1, float y1, bool upwards) {
     AshoreState& s = mState;
     s.mStairX0 = x0;
@@ -296,10 +198,4 @@ void Ashore::startFlight(float x0, float y0, float x1, float y1, bool upwards) {
     s.mStairY1 = y1;
     s.mMode = upwards ? FootMode::STAIRS_UP : FootMode::STAIRS_DOWN;
     s.mClimbT = upwards ? 0.0f : 1.0f;
-}
-
-void Ashore::enterDoor(const char* greeting, Events& events) {
-    mState.mMode = FootMode::INSIDE;
-    ++mState.mHutVisits;
-    events.say("%s", greeting);
 }
