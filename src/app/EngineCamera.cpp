@@ -13,9 +13,9 @@ CameraInputs KelvoraEngine::cameraInputs() const {
     in.mBoatX = mBoat.mX;
     in.mBoatY = mBoat.mY;
     in.mBoatVx = mBoat.mVx;
-    in.mSouth = CurrentWorld() == WORLD_SOUTH;
+    in.mSouth = mWorld.kind() == WORLD_SOUTH;
     float focusX = mOnFoot ? mFootX : mBoat.mX;
-    in.mIslandLift = IslandViewLift(focusX);
+    in.mIslandLift = IslandViewLift(mWorld.kind(), focusX);
     in.mIceLift = in.mSouth ? Ice::ViewLift(focusX) : 0.0f;
     in.mNetOut = netOut();
     in.mNetMiddle = mNet.bagMiddle();

@@ -1,4 +1,5 @@
 // From the rod to the hold: the action key, rod events, landed fish, lost lures.
+#include "CRandom.hpp"
 #include "CatchValue.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
@@ -48,7 +49,7 @@ void KelvoraEngine::onActionDown() {
             mRod.startCharge();
         }
     } else if (mRod.mState == FishingRod::STATE_IN_WATER) {
-        mRod.strike();
+        mRod.strike(ProcessRandom());
     }
 }
 
@@ -81,7 +82,7 @@ void KelvoraEngine::handleRodEvents() {
     for (const FishingRod::Event& event : mRod.takeEvents()) {
         LOG_INFO("rod event: %s (%s)", EventLogName(event.mType), mFishes.eventFishName(event.mFish));
         CatchRecord record;
-        bool landed = mFishes.onRodEvent(event.mType, event.mFish, record);
+        bool landed = mFishes.onRodEvent(event.mType, event.mFish, record, ProcessRandom());
         switch (event.mType) {
         case FishingRod::EVENT_HOOKED:
             showMessage("%s", touch ? Tr("Strike! Fish on the hook", "Angeschlagen! Fisch am Haken")
@@ -117,7 +118,7 @@ void KelvoraEngine::handleRodEvents() {
                 break;
             }
             if (holdWeightKg() + record.mWeightKg > holdCapacityKg()) {
-                mFishes.releaseFish(event.mFish);
+                mFishes.releaseFish(event.mFish, ProcessRandom());
                 showMessage(Tr("Hold full – %s (%.1f kg) released.",
                                "Laderaum voll – %s (%.1f kg) wieder freigelassen."),
                             SpeciesName(record.mSpecies), record.mWeightKg);
@@ -156,10 +157,10 @@ void KelvoraEngine::netHauled() {
                 // A fish that has meanwhile come back is already swimming elsewhere.
                 if (!fish.mAlive) {
                     fish.mPos = {gantryX, 30.0f};
-                    mFishes.releaseFish(item.mFish);
+                    mFishes.releaseFish(item.mFish, ProcessRandom());
                 }
             } else {
-                Seabed::SetGone(item.mCritter, 0.0f);
+                mWorld.setGone(item.mCritter, 0.0f);
             }
             ++freed;
         } else {

@@ -28,14 +28,14 @@ void KelvoraEngine::renderMinimap() {
     const float W = static_cast<float>(GlobalScreenWidth);
     in.mScreenW = W;
     in.mDepthsM = &mMiniDepth;
-    in.mWorld = CurrentWorld();
+    in.mWorld = mWorld.kind();
     if (in.mWorld == WORLD_HOME) {
         sBergs.clear();
     } else {
         Ice::MapMarks(sBergs);
     }
     in.mBergs = &sBergs;
-    in.mIslands = GetIslands(in.mIslandCount);
+    in.mIslands = GetIslands(mWorld.kind(), in.mIslandCount);
     Forage::BirdSpots(mDaylight, sBirdXs);
     in.mBirdXs = &sBirdXs;
     in.mTimeS = mWater.mTime;

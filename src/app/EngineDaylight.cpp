@@ -9,7 +9,7 @@ void KelvoraEngine::updateDaytime(int dtMs, bool fastForward) {
     mTime.update(dtMs, speed);
     float gameMinutes = GameMinutesFor(dtMs, speed);
     mFishes.addRecoveryTime(gameMinutes);
-    Seabed::AddRecovery(gameMinutes);
+    mWorld.addRecovery(gameMinutes);
     Forage::Update(gameMinutes, mWater.mTime, mWorld, mFishes);
     static std::vector<Vec2> sAttractors;
     Forage::Attractors(sAttractors);

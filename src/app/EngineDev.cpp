@@ -20,9 +20,10 @@ constexpr float TELEPORT_MAX_X = 19880.0f;
 constexpr float DEV_PAN_PER_S = 700.0f;
 constexpr float DEV_WHEEL_STEP = 60.0f;
 
+// Places on the home coast, for its jump targets.
 float AnchorX(IslandKind kind) {
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(WORLD_HOME, count);
     for (int i = 0; i < count; ++i) {
         if (islands[i].mKind == kind) {
             return 10.0f * islands[i].mAnchorM;
@@ -31,11 +32,11 @@ float AnchorX(IslandKind kind) {
     return 0.0f;
 }
 
-float Middle(void (*span)(float&, float&, float&)) {
+float Middle(void (*span)(int, float&, float&, float&)) {
     float x0 = 0.0f;
     float x1 = 0.0f;
     float deck = 0.0f;
-    span(x0, x1, deck);
+    span(WORLD_HOME, x0, x1, deck);
     return 0.5f * (x0 + x1);
 }
 
@@ -137,7 +138,7 @@ void KelvoraEngine::devJumpTo(int index) {
     if (index < 0 || index >= DEV_TARGET_COUNT) {
         return;
     }
-    const DevTarget t = CurrentWorld() == WORLD_SOUTH ? SouthTarget(index) : HomeTarget(index);
+    const DevTarget t = mWorld.kind() == WORLD_SOUTH ? SouthTarget(index) : HomeTarget(index);
     devTeleport(t.mX, Tr(t.mEn, t.mDe));
 }
 

@@ -98,37 +98,37 @@ bool Near(float a, float b, float reach) {
     return std::fabs(a - b) < reach;
 }
 
-// The village doors are fixed; the huts follow the beach island of the current world. Both are kept
+// The village doors are fixed; the huts follow the beach island of the world. Both are kept
 // so that a frame ashore allocates nothing.
 const std::vector<Harbour::VillageDoor>& Doors() {
     static const std::vector<Harbour::VillageDoor> sDoors = Harbour::VillageDoors();
     return sDoors;
 }
 
-const std::vector<Harbour::IslandHut>& Huts() {
+const std::vector<Harbour::IslandHut>& Huts(int world) {
     static const IslandDef* sIsland = nullptr;
     static int sScreenW = 0;
     static std::vector<Harbour::IslandHut> sHuts;
-    const IslandDef* island = &Harbour::BeachIsland();
+    const IslandDef* island = &Harbour::BeachIsland(world);
     if (island != sIsland || sScreenW != GlobalScreenWidth) {
         sIsland = island;
         sScreenW = GlobalScreenWidth;
-        sHuts = Harbour::IslandHuts();
+        sHuts = Harbour::IslandHuts(world);
     }
     return sHuts;
 }
 
-const Harbour::IslandHut* HutAt(int index) {
-    const std::vector<Harbour::IslandHut>& huts = Huts();
+const Harbour::IslandHut* HutAt(int world, int index) {
+    const std::vector<Harbour::IslandHut>& huts = Huts(world);
     return index >= 0 && index < static_cast<int>(huts.size()) ? &huts[static_cast<size_t>(index)] : nullptr;
 }
 
-bool PalmExists(int index) {
-    return index >= 0 && index < Harbour::IslandPalmCount();
+bool PalmExists(int world, int index) {
+    return index >= 0 && index < Harbour::IslandPalmCount(world);
 }
 
 // Where one walks on a level of an area.
-void WalkRange(int area, int level, float& lo, float& hi) {
+void WalkRange(int world, int area, int level, float& lo, float& hi) {
     if (area == AREA_HARBOUR) {
         if (level == 1) {
             Harbour::VillageRange(lo, hi);
@@ -138,33 +138,33 @@ void WalkRange(int area, int level, float& lo, float& hi) {
         }
     } else if (area == AREA_RUIN) {
         if (level == 1) {
-            Harbour::RuinTopRange(lo, hi);
+            Harbour::RuinTopRange(world, lo, hi);
         } else {
             float x0 = 0.0f, x1 = 0.0f, deck = 0.0f, by = 0.0f, tx = 0.0f, ty = 0.0f;
-            Harbour::RuinJetty(x0, x1, deck);
-            Harbour::RuinStairs(hi, by, tx, ty);
+            Harbour::RuinJetty(world, x0, x1, deck);
+            Harbour::RuinStairs(world, hi, by, tx, ty);
             lo = x0 + 5.0f;
         }
     } else {
-        Harbour::FootRange(lo, hi);
+        Harbour::FootRange(world, lo, hi);
     }
 }
 
 // Foot y on the ground of a level at x.
-float GroundY(int area, int level, float x, const Water& water) {
+float GroundY(int world, int area, int level, float x, const Water& water) {
     if (area == AREA_HARBOUR) {
         return level == 1 ? Harbour::VillageFootY(x) : Harbour::PIER_FOOT_Y;
     }
     if (area == AREA_RUIN) {
-        return level == 1 ? Harbour::RuinTopY(x) : Harbour::RuinDeckFootY(x, water);
+        return level == 1 ? Harbour::RuinTopY(world, x) : Harbour::RuinDeckFootY(world, x, water);
     }
-    return Harbour::FootY(x);
+    return Harbour::FootY(world, x);
 }
 
 // The flights of an area: bottom and top, for the level's stairs of the harbour and the ruin.
-void AreaStairs(int area, float& x0, float& y0, float& x1, float& y1) {
+void AreaStairs(int world, int area, float& x0, float& y0, float& x1, float& y1) {
     if (area == AREA_RUIN) {
-        Harbour::RuinStairs(x0, y0, x1, y1);
+        Harbour::RuinStairs(world, x0, y0, x1, y1);
     } else {
         Harbour::VillageStairs(x0, y0, x1, y1);
     }
@@ -190,7 +190,7 @@ int StairStepCount(float y0, float y1) {
 
 bool KelvoraEngine::canGoAshore() const {
     if (mOnFoot || mHarbourOpen || netOut() || mRod.mState != FishingRod::STATE_IDLE ||
-        mBoat.speedMps() >= ASHORE_MAX_SPEED_MPS || CurrentWorld() != WORLD_HOME) {
+        mBoat.speedMps() >= ASHORE_MAX_SPEED_MPS || mWorld.kind() != WORLD_HOME) {
         return false;
     }
     const float x = mBoat.mX;
@@ -198,14 +198,14 @@ bool KelvoraEngine::canGoAshore() const {
         return true;
     }
     float x0 = 0.0f, x1 = 0.0f, deck = 0.0f;
-    if (Harbour::HasBeachIsland()) {
-        Harbour::IslandJetty(x0, x1, deck);
+    if (Harbour::HasBeachIsland(mWorld.kind())) {
+        Harbour::IslandJetty(mWorld.kind(), x0, x1, deck);
         if (x >= x0 + JETTY_ASHORE_FROM_PX && x <= x1 + JETTY_ASHORE_BEYOND_PX) {
             return true;
         }
     }
-    if (Harbour::HasRuinIsland()) {
-        Harbour::RuinJetty(x0, x1, deck);
+    if (Harbour::HasRuinIsland(mWorld.kind())) {
+        Harbour::RuinJetty(mWorld.kind(), x0, x1, deck);
         if (x >= x0 + JETTY_ASHORE_FROM_PX && x <= x1 + JETTY_ASHORE_BEYOND_PX) {
             return true;
         }
@@ -218,9 +218,9 @@ bool KelvoraEngine::canBoard() const {
         return false;
     }
     float lo = 0.0f, hi = 0.0f;
-    WalkRange(mFootArea, 0, lo, hi);
+    WalkRange(mWorld.kind(), mFootArea, 0, lo, hi);
     float d = BoatDistance(mFootX, mBoat.mX, lo, hi);
-    if (mParkedWorld == CurrentWorld()) {
+    if (mParkedWorld == mWorld.kind()) {
         d = std::min(d, BoatDistance(mFootX, mParkedX, lo, hi));
     }
     return d < BOARD_REACH_PX;
@@ -242,12 +242,12 @@ int KelvoraEngine::footSurface() const {
     case FOOT_GROUND:
         break;
     }
-    if (mFootArea == AREA_RUIN && mFootLevel == 0 && mFootX >= Harbour::RuinLandingX()) {
+    if (mFootArea == AREA_RUIN && mFootLevel == 0 && mFootX >= Harbour::RuinLandingX(mWorld.kind())) {
         return 3;
     }
     if (mFootArea == AREA_BEACH) {
         float x0 = 0.0f, x1 = 0.0f, deck = 0.0f;
-        Harbour::IslandJetty(x0, x1, deck);
+        Harbour::IslandJetty(mWorld.kind(), x0, x1, deck);
         return mFootX <= x1 ? 0 : 1;
     }
     return mFootLevel == 1 ? 2 : 0;
@@ -262,8 +262,8 @@ void KelvoraEngine::onFootToggle() {
         mOnFoot = false;
         mFootMode = FOOT_GROUND;
         float lo = 0.0f, hi = 0.0f;
-        WalkRange(mFootArea, 0, lo, hi);
-        if (mParkedWorld == CurrentWorld() &&
+        WalkRange(mWorld.kind(), mFootArea, 0, lo, hi);
+        if (mParkedWorld == mWorld.kind() &&
             BoatDistance(mFootX, mParkedX, lo, hi) < BoatDistance(mFootX, mBoat.mX, lo, hi)) {
             // Take the other boat; the one that brought us stays where it is.
             const float leftX = mBoat.mX;
@@ -285,20 +285,21 @@ void KelvoraEngine::onFootToggle() {
     }
 
     float islandX0 = 0.0f, islandX1 = 0.0f, ruinX0 = 0.0f, ruinX1 = 0.0f, deck = 0.0f;
-    Harbour::IslandJetty(islandX0, islandX1, deck);
-    Harbour::RuinJetty(ruinX0, ruinX1, deck);
+    Harbour::IslandJetty(mWorld.kind(), islandX0, islandX1, deck);
+    Harbour::RuinJetty(mWorld.kind(), ruinX0, ruinX1, deck);
     const float boatX = mBoat.mX;
     if (!canGoAshore()) {
         // There is no pier or jetty in the south to hint at.
-        if (CurrentWorld() != WORLD_HOME) {
+        if (mWorld.kind() != WORLD_HOME) {
             return;
         }
         if (boatX <= PIER_HINT_MAX_X) {
             showMessage("%s", Tr("Moor at the pier: stop the boat and reel in the line.",
                                  "Am Steg anlegen: Boot anhalten und Angel einholen."));
-        } else if ((Harbour::HasBeachIsland() &&
+        } else if ((Harbour::HasBeachIsland(mWorld.kind()) &&
                     Near(boatX, 0.5f * (islandX0 + islandX1), JETTY_HINT_REACH_PX)) ||
-                   (Harbour::HasRuinIsland() && Near(boatX, 0.5f * (ruinX0 + ruinX1), JETTY_HINT_REACH_PX))) {
+                   (Harbour::HasRuinIsland(mWorld.kind()) &&
+                    Near(boatX, 0.5f * (ruinX0 + ruinX1), JETTY_HINT_REACH_PX))) {
             showMessage("%s", Tr("Moor at the jetty: stop the boat and reel in the line.",
                                  "Am Steg anlegen: Boot anhalten und Angel einholen."));
         }
@@ -316,7 +317,7 @@ void KelvoraEngine::onFootToggle() {
         mFootX = std::clamp(boatX, islandX0 + 6.0f, islandX1 - 2.0f);
     }
     mFootLevel = 0;
-    mFootY = GroundY(mFootArea, 0, mFootX, mWater);
+    mFootY = GroundY(mWorld.kind(), mFootArea, 0, mFootX, mWater);
     mOnFoot = true;
     mFootMode = FOOT_GROUND;
     mFootFacing = 1;
@@ -367,12 +368,12 @@ void KelvoraEngine::updateOnFoot(int dtMs, float dir, bool up, bool down) {
     switch (mFootMode) {
     case FOOT_GROUND: {
         float lo = 0.0f, hi = 0.0f;
-        WalkRange(mFootArea, mFootLevel, lo, hi);
+        WalkRange(mWorld.kind(), mFootArea, mFootLevel, lo, hi);
         walk(lo, hi);
-        mFootY = GroundY(mFootArea, mFootLevel, mFootX, mWater);
+        mFootY = GroundY(mWorld.kind(), mFootArea, mFootLevel, mFootX, mWater);
         float sx0 = 0.0f, sy0 = 0.0f, sx1 = 0.0f, sy1 = 0.0f;
         if (mFootArea == AREA_HARBOUR || mFootArea == AREA_RUIN) {
-            AreaStairs(mFootArea, sx0, sy0, sx1, sy1);
+            AreaStairs(mWorld.kind(), mFootArea, sx0, sy0, sx1, sy1);
             if (mFootLevel == 0) {
                 if (up && Near(mFootX, sx0, STAIRS_REACH_PX)) {
                     startFlight(sx0, sy0, sx1, sy1, true);
@@ -398,7 +399,7 @@ void KelvoraEngine::updateOnFoot(int dtMs, float dir, bool up, bool down) {
         if (!up) {
             break;
         }
-        const std::vector<Harbour::IslandHut>& huts = Huts();
+        const std::vector<Harbour::IslandHut>& huts = Huts(mWorld.kind());
         for (size_t i = 0; i < huts.size(); ++i) {
             const Harbour::IslandHut& hut = huts[i];
             if (Near(mFootX, hut.stairsX, HUT_STAIRS_REACH_PX)) {
@@ -410,8 +411,8 @@ void KelvoraEngine::updateOnFoot(int dtMs, float dir, bool up, bool down) {
         if (mFootMode != FOOT_GROUND) {
             break;
         }
-        for (int i = 0; i < Harbour::IslandPalmCount(); ++i) {
-            if (Near(mFootX, Harbour::IslandPalmBaseX(i), PALM_REACH_PX)) {
+        for (int i = 0; i < Harbour::IslandPalmCount(mWorld.kind()); ++i) {
+            if (Near(mFootX, Harbour::IslandPalmBaseX(mWorld.kind(), i), PALM_REACH_PX)) {
                 mFootMode = FOOT_PALM;
                 mFootPalm = i;
                 mFootT = 0.0f;
@@ -458,19 +459,19 @@ void KelvoraEngine::updateOnFoot(int dtMs, float dir, bool up, bool down) {
                 mFootMode = FOOT_GROUND;
                 mFootLevel = 1;
                 mFootX = mStairX1 + STEP_OFF_PX * rise;
-                mFootY = GroundY(mFootArea, 1, mFootX, mWater);
+                mFootY = GroundY(mWorld.kind(), mFootArea, 1, mFootX, mWater);
             }
         } else if (mFootT <= 0.0f && descending) {
             mFootMode = FOOT_GROUND;
             mFootLevel = 0;
             mFootX = mStairX0 - STEP_OFF_PX * rise;
-            mFootY = GroundY(mFootArea, 0, mFootX, mWater);
+            mFootY = GroundY(mWorld.kind(), mFootArea, 0, mFootX, mWater);
         }
         break;
     }
 
     case FOOT_PLATFORM: {
-        const Harbour::IslandHut* hut = HutAt(mFootHut);
+        const Harbour::IslandHut* hut = HutAt(mWorld.kind(), mFootHut);
         if (!hut) {
             break; // no such hut: stand where we are
         }
@@ -494,7 +495,7 @@ void KelvoraEngine::updateOnFoot(int dtMs, float dir, bool up, bool down) {
                 mFootX += 4.0f;
                 mFootY = Harbour::VillageFootY(mFootX);
             }
-        } else if (const Harbour::IslandHut* hut = HutAt(mFootHut)) {
+        } else if (const Harbour::IslandHut* hut = HutAt(mWorld.kind(), mFootHut)) {
             mFootX = hut->door;
             mFootY = hut->floorY;
             if (down) {
@@ -511,9 +512,9 @@ void KelvoraEngine::updateOnFoot(int dtMs, float dir, bool up, bool down) {
         if (down) {
             mFootT = std::max(0.0f, mFootT - PALM_CLIMB_PER_S * dt);
         }
-        if (PalmExists(mFootPalm)) {
+        if (PalmExists(mWorld.kind(), mFootPalm)) {
             float px = 0.0f, py = 0.0f;
-            Harbour::IslandPalmTrunk(mFootPalm, mFootT, px, py);
+            Harbour::IslandPalmTrunk(mWorld.kind(), mFootPalm, mFootT, px, py);
             mFootX = px - 2.5f;
             mFootY = py + 6.0f;
         }
@@ -524,10 +525,10 @@ void KelvoraEngine::updateOnFoot(int dtMs, float dir, bool up, bool down) {
         }
         if (mFootT <= 0.0f && down) {
             mFootMode = FOOT_GROUND;
-            if (PalmExists(mFootPalm)) {
-                mFootX = Harbour::IslandPalmBaseX(mFootPalm) - 3.0f;
+            if (PalmExists(mWorld.kind(), mFootPalm)) {
+                mFootX = Harbour::IslandPalmBaseX(mWorld.kind(), mFootPalm) - 3.0f;
             }
-            mFootY = Harbour::FootY(mFootX);
+            mFootY = Harbour::FootY(mWorld.kind(), mFootX);
         }
         break;
     }
@@ -572,7 +573,7 @@ void KelvoraEngine::updateFootPrompt() {
     } else {
         state = canBoard() ? 1 : 2;
         float sx0 = 0.0f, sy0 = 0.0f, sx1 = 0.0f, sy1 = 0.0f;
-        AreaStairs(mFootArea, sx0, sy0, sx1, sy1);
+        AreaStairs(mWorld.kind(), mFootArea, sx0, sy0, sx1, sy1);
         const bool ground = mFootMode == FOOT_GROUND;
         if (mFootArea == AREA_HARBOUR && ground && mFootLevel == 1) {
             state = Near(mFootX, sx1, STAIRS_REACH_PX) ? 6 : 7;
@@ -596,7 +597,7 @@ void KelvoraEngine::updateFootPrompt() {
                 state = 3;
             }
         } else if (mFootMode == FOOT_PLATFORM) {
-            const Harbour::IslandHut* hut = HutAt(mFootHut);
+            const Harbour::IslandHut* hut = HutAt(mWorld.kind(), mFootHut);
             if (hut && Near(mFootX, hut->door, HUT_DOOR_REACH_PX)) {
                 state = 5;
             } else if (hut && mFootX < hut->x0 + 6.0f) {
@@ -612,12 +613,12 @@ void KelvoraEngine::updateFootPrompt() {
             state = 10;
         } else {
             bool atHut = false;
-            for (const Harbour::IslandHut& hut : Huts()) {
+            for (const Harbour::IslandHut& hut : Huts(mWorld.kind())) {
                 atHut = atHut || Near(mFootX, hut.stairsX, HUT_STAIRS_REACH_PX);
             }
             bool atPalm = false;
-            for (int i = 0; i < Harbour::IslandPalmCount() && !atHut; ++i) {
-                atPalm = atPalm || Near(mFootX, Harbour::IslandPalmBaseX(i), PALM_REACH_PX);
+            for (int i = 0; i < Harbour::IslandPalmCount(mWorld.kind()) && !atHut; ++i) {
+                atPalm = atPalm || Near(mFootX, Harbour::IslandPalmBaseX(mWorld.kind(), i), PALM_REACH_PX);
             }
             if (atHut) {
                 state = 3;
@@ -645,7 +646,7 @@ void KelvoraEngine::footStandingPlace(int& area, int& level, float& x) const {
         x = mStairX0 - STEP_OFF_PX * (mStairX1 > mStairX0 ? 1.0f : -1.0f);
         break;
     case FOOT_PLATFORM:
-        if (const Harbour::IslandHut* hut = HutAt(mFootHut)) {
+        if (const Harbour::IslandHut* hut = HutAt(mWorld.kind(), mFootHut)) {
             x = hut->stairsX - STEP_OFF_PX;
         }
         break;
@@ -653,13 +654,13 @@ void KelvoraEngine::footStandingPlace(int& area, int& level, float& x) const {
         if (mFootArea == AREA_HARBOUR) {
             level = 1;
             x = mFootX + 4.0f;
-        } else if (const Harbour::IslandHut* hut = HutAt(mFootHut)) {
+        } else if (const Harbour::IslandHut* hut = HutAt(mWorld.kind(), mFootHut)) {
             x = hut->stairsX - STEP_OFF_PX;
         }
         break;
     case FOOT_PALM:
-        if (PalmExists(mFootPalm)) {
-            x = Harbour::IslandPalmBaseX(mFootPalm) - 3.0f;
+        if (PalmExists(mWorld.kind(), mFootPalm)) {
+            x = Harbour::IslandPalmBaseX(mWorld.kind(), mFootPalm) - 3.0f;
         }
         break;
     case FOOT_GROUND:
@@ -674,9 +675,9 @@ void KelvoraEngine::placeAshore(int area, int level, float x, float facing) {
     mFootArea = std::clamp(area, 0, 2);
     mFootLevel = mFootArea == AREA_BEACH ? 0 : std::clamp(level, 0, 1);
     float lo = 0.0f, hi = 0.0f;
-    WalkRange(mFootArea, mFootLevel, lo, hi);
+    WalkRange(mWorld.kind(), mFootArea, mFootLevel, lo, hi);
     mFootX = std::isfinite(x) ? std::clamp(x, lo, hi) : lo;
-    mFootY = GroundY(mFootArea, mFootLevel, mFootX, mWater);
+    mFootY = GroundY(mWorld.kind(), mFootArea, mFootLevel, mFootX, mWater);
     mFootFacing = facing < 0.0f ? -1 : 1;
     mOnFoot = true;
     mFootMode = FOOT_GROUND;

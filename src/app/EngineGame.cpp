@@ -1,4 +1,5 @@
 // A fresh game: world, clock, hold, money and camera back to their start.
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -12,9 +13,9 @@ void KelvoraEngine::resetGame() {
     // Whatever was set from outside: a start that is not a number would carry NaN into the boat,
     // the camera and every painter that sizes its work by the view.
     float startX = std::isfinite(mStartX) ? std::clamp(mStartX, 45.0f, 19880.0f) : START_X_DEFAULT;
-    if (CurrentWorld() != WORLD_HOME) {
+    if (mWorld.kind() != WORLD_HOME) {
         SetCurrentWorld(WORLD_HOME);
-        mWorld.generate(WorldSeedFor(WORLD_HOME));
+        mWorld.generate(WORLD_HOME, WorldSeedFor(WORLD_HOME), ProcessRandom());
         buildMinimap();
         updatePortalText();
     }
@@ -24,9 +25,9 @@ void KelvoraEngine::resetGame() {
     mParkedFacing = 1;
     mBoat.reset(startX, 1.0f);
     mBoat.setVariant(BOAT_CUTTER);
-    Seabed::ResetGone();
+    mWorld.resetGone();
     mRod.reset(mBoat.rodTipWorld());
-    mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1);
+    mFishes.generate(mWorld, WorldSeedFor(WORLD_HOME) + 1, ProcessRandom());
     mNet.reset();
     SeaLife::Reset();
     Forage::Reset();

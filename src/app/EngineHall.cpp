@@ -27,7 +27,7 @@ void TakePurse(KelvoraEngine& e, const FishHall::Purse& purse) {
 } // namespace
 
 bool KelvoraEngine::canDock() const {
-    return FishHall::CanDock(CurrentWorld(), mBoat.mX, mBoat.speedMps(),
+    return FishHall::CanDock(mWorld.kind(), mBoat.mX, mBoat.speedMps(),
                              mRod.mState == FishingRod::STATE_IDLE && !netOut());
 }
 
@@ -63,7 +63,7 @@ void KelvoraEngine::updateHarbourPanel() {
         return;
     }
     const std::array<std::string, HARBOUR_LINE_COUNT> lines =
-        FishHall::PanelLines(mCatches, PurseOf(*this), CurrentWorld(), hudTouchLayout(), CurrentLanguage());
+        FishHall::PanelLines(mCatches, PurseOf(*this), mWorld.kind(), hudTouchLayout(), CurrentLanguage());
     for (int slot = 0; slot < HARBOUR_LINE_COUNT; ++slot) {
         if (mHarbourLines[slot]) {
             mHarbourLines[slot]->updateText("%s", lines[slot].c_str());

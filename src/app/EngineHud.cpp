@@ -77,7 +77,7 @@ void KelvoraEngine::updateHud(int dtMs) {
 
     const int W = GlobalScreenWidth;
     const char* place =
-        Hud::StatusPlace(mOnFoot, CurrentWorld() == WORLD_SOUTH, mBoat.mX, mWorld.zoneAt(mBoat.mX));
+        Hud::StatusPlace(mOnFoot, mWorld.kind() == WORLD_SOUTH, mBoat.mX, mWorld.zoneAt(mBoat.mX));
     std::string status = Hud::StatusLine(place, mBoat.mX, mBoat.speedMps(), mWorld.groundDepthM(mBoat.mX));
     // The status line moves down below the sea chart while the chart is shown.
     const int y = mShowMinimap ? 90 : 12;

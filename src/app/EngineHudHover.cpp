@@ -37,7 +37,7 @@ void KelvoraEngine::updateHoverLabel() {
     if (!name) {
         name = Forage::NameAt(mWater, mLight, p.x, p.y, mWater.mTime, mDaylight);
     }
-    if (!name && CurrentWorld() == WORLD_SOUTH) {
+    if (!name && mWorld.kind() == WORLD_SOUTH) {
         const FrameView view = frameView();
         name = Polar::NameAt(view, mLight, p.x, p.y);
         if (!name) {

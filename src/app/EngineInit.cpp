@@ -1,5 +1,6 @@
 // Start-up and shutdown of the engine: window, renderer, texts, assets, start screen.
 #include "Assets.hpp"
+#include "CRandom.hpp"
 #include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Figures.hpp"
@@ -99,7 +100,7 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     refreshTexts();
 
     SetCurrentWorld(WORLD_HOME);
-    mWorld.generate(WorldSeedFor(WORLD_HOME));
+    mWorld.generate(WORLD_HOME, WorldSeedFor(WORLD_HOME), ProcessRandom());
     buildMinimap();
 
     resetGame();

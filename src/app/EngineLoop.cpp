@@ -1,4 +1,5 @@
 // The frame loop: time step, events, simulation steps in their fixed order, layers back to front.
+#include "CRandom.hpp"
 #include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Forage.hpp"
@@ -105,7 +106,7 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
 
     updateDaytime(dtMs, held.mTimeLapse);
     mWater.update(dtMs);
-    mBoat.update(dtMs, throttle, mWater, 45.0f, 19880.0f, allowTurn);
+    mBoat.update(dtMs, throttle, mWater, 45.0f, 19880.0f, allowTurn, ProcessRandom());
     mBoat.setCaptainAboard(!mOnFoot);
     if (held.mDragLooser) {
         mRod.adjustBrake(-3.0f * dt / 1000.0f);
@@ -113,19 +114,20 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     if (held.mDragTighter) {
         mRod.adjustBrake(3.0f * dt / 1000.0f);
     }
-    mFishes.update(dtMs, mWorld, mWater, mBoat, mRod);
+    mFishes.update(dtMs, mWorld, mWater, mBoat, mRod, ProcessRandom());
 
     bool netBoat = mBoat.variant() == BOAT_NET;
     const FishingRod::State rodStateBefore = mRod.mState;
     const float lineBeforeM = mRod.lineLengthM();
     float lineRate = 0.0f;
-    mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld);
+    mRod.update(dtMs, mBoat.rodTipWorld(), giveLine && !netBoat, reel && !netBoat, mWater, mWorld,
+                ProcessRandom());
     if (netBoat) {
         const bool wasFull = mNet.isFull();
         // Once out, the net can be lowered while the boat turns; it cannot go out during a turn.
         const bool lower = giveLine && (mNet.isOut() || !mBoat.isTurning());
-        const bool hauled =
-            mNet.update(dtMs, lower, reel, mBoat.gantryWorld(), mBoat.mVx, mWater, mWorld, mFishes);
+        const bool hauled = mNet.update(dtMs, lower, reel, mBoat.gantryWorld(), mBoat.mVx, mWater, mWorld,
+                                        mFishes, ProcessRandom());
         if (mNet.enteredWater()) {
             mEngineSound.playSplash();
         }
@@ -230,7 +232,7 @@ void KelvoraEngine::renderFrame() {
     if (south) {
         Polar::DrawAir(view, view.mW);
     }
-    if (mParkedWorld == CurrentWorld()) {
+    if (mParkedWorld == mWorld.kind()) {
         int parkedVariant = mBoat.variant() == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER;
         float tilt = 0.35f * std::atan(mWater.surfaceSlope(mParkedX));
         mBoat.drawParked(parkedVariant, mParkedX, static_cast<float>(mParkedFacing),

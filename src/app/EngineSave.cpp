@@ -84,17 +84,17 @@ void KelvoraEngine::applySaveState(const SaveState& st) {
 
     // A save made in the other world builds that world first; its lists below are that world's.
     const int world = st.mWorld == WORLD_SOUTH ? WORLD_SOUTH : WORLD_HOME;
-    if (world != CurrentWorld()) {
+    if (world != mWorld.kind()) {
         loadWorldData(world);
     }
     for (int w = 0; w < SaveState::WORLDS; ++w) {
-        mStash[w] = w == CurrentWorld() ? WorldStash{} : st.mStash[w];
+        mStash[w] = w == mWorld.kind() ? WorldStash{} : st.mStash[w];
     }
     mParkedWorld = st.mParkedWorld == WORLD_SOUTH ? WORLD_SOUTH : WORLD_HOME;
 
     if (!mFishes.setState(st.mFish, st.mSchools)) {
         LOG_WARN("savegame: %d fish and %d schools do not fit world %d, keeping its fresh population",
-                 static_cast<int>(st.mFish.size()), static_cast<int>(st.mSchools.size()), CurrentWorld());
+                 static_cast<int>(st.mFish.size()), static_cast<int>(st.mSchools.size()), mWorld.kind());
     }
     SeaLife::SetState(st.mSharks);
     Forage::SetState(st.mForage);
@@ -115,10 +115,10 @@ void KelvoraEngine::applySaveState(const SaveState& st) {
     mParkedFacing = st.mParkedFacing < 0.0f ? -1 : 1;
 
     mNet.reset();
-    Seabed::ResetGone();
+    mWorld.resetGone();
     for (const GoneCritter& c : st.mGoneCritters) {
         if (c.mIndex >= 0 && c.mIndex < static_cast<int>(mWorld.mCritters.size())) {
-            Seabed::SetGone(c.mIndex, c.mMinutes);
+            mWorld.setGone(c.mIndex, c.mMinutes);
         }
     }
 
@@ -131,7 +131,7 @@ void KelvoraEngine::applySaveState(const SaveState& st) {
     mFootMode = FOOT_GROUND;
     // A player saved ashore stands again where the walkable ranges allow; there is nowhere to walk in
     // the south.
-    if (st.mOnFoot && CurrentWorld() == WORLD_HOME) {
+    if (st.mOnFoot && mWorld.kind() == WORLD_HOME) {
         placeAshore(st.mFootArea, st.mFootLevel, st.mFootX, st.mFootFacing);
     }
 
@@ -159,7 +159,7 @@ void KelvoraEngine::fillSaveState(SaveState& st) const {
     st.mHour = mTime.hour();
     st.mBoatX = mBoat.mX;
     st.mBoatFacing = mBoat.facingDir();
-    const std::vector<float>& gone = Seabed::GoneMinutes();
+    const std::vector<float>& gone = mWorld.goneMinutes();
     for (size_t i = 0; i < gone.size(); ++i) {
         if (gone[i] > 0.0f) {
             st.mGoneCritters.push_back({static_cast<int>(i), gone[i]});
@@ -191,7 +191,7 @@ void KelvoraEngine::fillSaveState(SaveState& st) const {
         }
     }
 
-    st.mWorld = CurrentWorld();
+    st.mWorld = mWorld.kind();
     st.mParkedWorld = mParkedWorld;
     for (int w = 0; w < SaveState::WORLDS; ++w) {
         if (w != st.mWorld) {

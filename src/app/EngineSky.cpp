@@ -44,7 +44,7 @@ FrameView KelvoraEngine::frameView() const {
     view.mTwilight = mTwilight;
     view.mWorld = &mWorld;
     view.mWater = &mWater;
-    view.mWorldIndex = CurrentWorld();
+    view.mWorldIndex = mWorld.kind();
     view.mOctopusFright = &SeaLife::OctopusFright;
     return view;
 }

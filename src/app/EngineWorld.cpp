@@ -1,5 +1,6 @@
 // The two worlds: building one, freezing the world being left and thawing the one arrived in, and
 // the passage through the rock arch that joins them.
+#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -29,28 +30,28 @@ int KnownWorld(int world) {
 
 void KelvoraEngine::loadWorldData(int world) {
     SetCurrentWorld(world);
-    const int current = CurrentWorld();
-    mWorld.generate(WorldSeedFor(current));
+    mWorld.generate(world, WorldSeedFor(world), ProcessRandom());
+    const int current = mWorld.kind();
     buildMinimap();
 
     mNet.reset();
-    Seabed::ResetGone();
+    mWorld.resetGone();
     mRod.reset(mBoat.rodTipWorld());
 
-    mFishes.generate(mWorld, WorldSeedFor(current) + 1);
+    mFishes.generate(mWorld, WorldSeedFor(current) + 1, ProcessRandom());
     SeaLife::Reset();
     Forage::Reset();
     updatePortalText();
 }
 
 void KelvoraEngine::stashWorld() {
-    WorldStash& stash = mStash[KnownWorld(CurrentWorld())];
+    WorldStash& stash = mStash[KnownWorld(mWorld.kind())];
     stash = WorldStash{};
     stash.mValid = true;
     stash.mLeftAtMin = gameMinutesTotal();
     mFishes.getState(stash.mFish, stash.mSchools);
     SeaLife::GetState(stash.mSharks);
-    const std::vector<float>& gone = Seabed::GoneMinutes();
+    const std::vector<float>& gone = mWorld.goneMinutes();
     for (size_t i = 0; i < gone.size(); ++i) {
         if (gone[i] > 0.0f) {
             stash.mGoneCritters.push_back({static_cast<int>(i), gone[i]});
@@ -98,7 +99,7 @@ void KelvoraEngine::restoreWorld(int world) {
         }
         const float left = c.mMinutes - elapsed;
         if (left > 0.0f) {
-            Seabed::SetGone(c.mIndex, left);
+            mWorld.setGone(c.mIndex, left);
         }
     }
     if (dropped > 0) {
@@ -162,7 +163,7 @@ void KelvoraEngine::updatePortal(float dtMs) {
     mPortalMs = std::max(0.0f, mPortalMs - dtMs);
     if (mPortalMs <= PASSAGE_SWITCH_MS && !mPortalSwitched) {
         mPortalSwitched = true;
-        enterWorld(CurrentWorld() == WORLD_HOME ? WORLD_SOUTH : WORLD_HOME);
+        enterWorld(mWorld.kind() == WORLD_HOME ? WORLD_SOUTH : WORLD_HOME);
     }
 }
 
@@ -181,7 +182,7 @@ void KelvoraEngine::updatePortalText() {
     if (!mHudPortal) {
         return;
     }
-    if (CurrentWorld() == WORLD_SOUTH) {
+    if (mWorld.kind() == WORLD_SOUTH) {
         mHudPortal->updateText("%s", Tr("↑: sail through the rock arch back to the home coast",
                                         "↑: durch den Felsbogen zurück zur Heimatküste"));
     } else {

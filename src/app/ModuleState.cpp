@@ -6,7 +6,6 @@
 #include "Islands.hpp"
 #include "Lang.hpp"
 #include "SeaLife.hpp"
-#include "Seabed.hpp"
 #include "WaterColor.hpp"
 
 void ResetModuleState() {
@@ -19,7 +18,6 @@ void ResetModuleState() {
     SetLanguage(LANG_EN);
     SetCurrentWorld(WORLD_HOME);
     SetWaterLight(1.0f);
-    Seabed::ResetGone();
     ResetViewZoom();
     ResetSubmittedTriangles();
     SetCoverageCounting(false);

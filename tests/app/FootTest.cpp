@@ -1,6 +1,7 @@
 // Walking ashore through a real engine: going ashore and aboard, the stairs, doors, huts and palms,
 // the footstep surfaces, the prompt and the place kept in the save.
 #include "../support/HeadlessEngine.hpp"
+#include "CRandom.hpp"
 #include "Harbour.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -41,6 +42,12 @@ class Foot : public HeadlessEngineTest {
         e().updateFootPrompt();
         return e().mHudFootPrompt->mText;
     }
+    // The engine's sea rebuilt as the given world; nothing else changes, and the game's generator
+    // is left alone.
+    static void seaOf(int world) {
+        GameRandom rng;
+        e().mWorld.generate(world, WorldSeedFor(world), rng);
+    }
     // The boat afloat at x, still, the rod in.
     static void boatAt(float x) {
         e().mOnFoot = false;
@@ -60,11 +67,11 @@ class Foot : public HeadlessEngineTest {
             e().update(16, held);
         }
     }
-    static Harbour::IslandHut hut(int i) { return Harbour::IslandHuts()[static_cast<size_t>(i)]; }
+    static Harbour::IslandHut hut(int i) { return Harbour::IslandHuts(WORLD_HOME)[static_cast<size_t>(i)]; }
     // A palm with no hut ladder near it, so that W at its foot climbs it.
     static int freePalm() {
-        for (int i = 0; i < Harbour::IslandPalmCount(); ++i) {
-            const float base = Harbour::IslandPalmBaseX(i);
+        for (int i = 0; i < Harbour::IslandPalmCount(WORLD_HOME); ++i) {
+            const float base = Harbour::IslandPalmBaseX(WORLD_HOME, i);
             if (std::fabs(base - hut(0).stairsX) > 20.0f && std::fabs(base - hut(1).stairsX) > 20.0f) {
                 return i;
             }
@@ -105,9 +112,9 @@ TEST_F(Foot, GoingAshoreWindowsAndRefusals) {
     e().mNet.reset();
     EXPECT_TRUE(e().canGoAshore());
     e().mBoat.setVariant(BOAT_CUTTER);
-    SetCurrentWorld(WORLD_SOUTH);
+    seaOf(WORLD_SOUTH);
     EXPECT_FALSE(e().canGoAshore());
-    SetCurrentWorld(WORLD_HOME);
+    seaOf(WORLD_HOME);
     e().placeAshore(1, 0, 700.0f, 1.0f);
     EXPECT_FALSE(e().canGoAshore()); // already ashore
 }
@@ -342,14 +349,14 @@ TEST_F(Foot, UpTheHutLadderAndBackDown) {
         frames(120, keys(false, false, false, true));
         EXPECT_EQ(e().mFootMode, KelvoraEngine::FOOT_GROUND);
         EXPECT_FLOAT_EQ(e().mFootX, h.stairsX - 3.0f);
-        EXPECT_FLOAT_EQ(e().mFootY, Harbour::FootY(h.stairsX - 3.0f));
+        EXPECT_FLOAT_EQ(e().mFootY, Harbour::FootY(WORLD_HOME, h.stairsX - 3.0f));
     }
 }
 
 TEST_F(Foot, PalmClimbStopsAtTheCoconutsOncePerClimb) {
     const int palm = freePalm();
     ASSERT_GE(palm, 0);
-    const float base = Harbour::IslandPalmBaseX(palm);
+    const float base = Harbour::IslandPalmBaseX(WORLD_HOME, palm);
     e().placeAshore(0, 0, base + 4.0f, 1.0f);
     for (int climb = 0; climb < 2; ++climb) {
         e().updateOnFoot(16, 0.0f, true, false);
@@ -369,7 +376,7 @@ TEST_F(Foot, PalmClimbStopsAtTheCoconutsOncePerClimb) {
         EXPECT_EQ(coconuts, 1);
         EXPECT_FLOAT_EQ(e().mFootT, 0.82f);
         float px = 0.0f, py = 0.0f;
-        Harbour::IslandPalmTrunk(palm, 0.82f, px, py);
+        Harbour::IslandPalmTrunk(WORLD_HOME, palm, 0.82f, px, py);
         EXPECT_FLOAT_EQ(e().mFootX, px - 2.5f);
         EXPECT_FLOAT_EQ(e().mFootY, py + 6.0f);
         // Up and down together cancel out.
@@ -489,7 +496,7 @@ TEST_F(Foot, PromptsInBothLanguages) {
         {[] { e().placeAshore(2, 1, 9790.0f, 1.0f); }, "S: go down the stairs", "S: Treppe hinunter"},
         {[] { e().placeAshore(0, 0, hut(0).stairsX + 8.0f, 1.0f); }, "W: climb the stairs",
          "W: Treppe hinauf"},
-        {[] { e().placeAshore(0, 0, Harbour::IslandPalmBaseX(freePalm()) - 5.0f, 1.0f); },
+        {[] { e().placeAshore(0, 0, Harbour::IslandPalmBaseX(WORLD_HOME, freePalm()) - 5.0f, 1.0f); },
          "W: climb the palm", "W: auf die Palme klettern"},
         {[] {
              e().placeAshore(0, 0, 11500.0f, 1.0f);
@@ -554,7 +561,7 @@ TEST_F(Foot, MooringHintsAndSilence) {
         {9600.0f, WORLD_SOUTH, nullptr},
     };
     for (const Case& c : cases) {
-        SetCurrentWorld(c.world);
+        seaOf(c.world);
         boatAt(c.x);
         e().mBoat.mVx = 20.0f;
         e().mMessageMs = 0.0f;
@@ -566,7 +573,7 @@ TEST_F(Foot, MooringHintsAndSilence) {
             EXPECT_LE(e().mMessageMs, 0.0f) << c.x;
         }
     }
-    SetCurrentWorld(WORLD_HOME);
+    seaOf(WORLD_HOME);
     SetLanguage(LANG_DE);
     boatAt(1200.0f);
     e().mBoat.mVx = 20.0f;
@@ -579,7 +586,7 @@ TEST_F(Foot, SavedAshoreIsLoadedStanding) {
     float vbx = 0.0f, vby = 0.0f, vtx = 0.0f, vty = 0.0f;
     Harbour::VillageStairs(vbx, vby, vtx, vty);
     float rbx = 0.0f, rby = 0.0f, rtx = 0.0f, rty = 0.0f;
-    Harbour::RuinStairs(rbx, rby, rtx, rty);
+    Harbour::RuinStairs(WORLD_HOME, rbx, rby, rtx, rty);
     struct Case {
         int area;
         int level;
@@ -595,7 +602,7 @@ TEST_F(Foot, SavedAshoreIsLoadedStanding) {
         {1, 1, 556.0f, KelvoraEngine::FOOT_INSIDE, -1, 1, 560.0f},
         {0, 0, 11500.0f, KelvoraEngine::FOOT_PLATFORM, 1, 0, hut(1).stairsX - 3.0f},
         {0, 0, 11500.0f, KelvoraEngine::FOOT_INSIDE, 0, 0, hut(0).stairsX - 3.0f},
-        {0, 0, 11500.0f, KelvoraEngine::FOOT_PALM, 2, 0, Harbour::IslandPalmBaseX(2) - 3.0f},
+        {0, 0, 11500.0f, KelvoraEngine::FOOT_PALM, 2, 0, Harbour::IslandPalmBaseX(WORLD_HOME, 2) - 3.0f},
         {2, 1, 9900.0f, KelvoraEngine::FOOT_GROUND, -1, 1, 9900.0f},
     };
     for (const Case& c : cases) {
@@ -621,7 +628,7 @@ TEST_F(Foot, SavedAshoreIsLoadedStanding) {
         EXPECT_FLOAT_EQ(e().mFootX, c.savedX) << c.mode;
         EXPECT_EQ(e().mFootFacing, -1);
     }
-    EXPECT_FLOAT_EQ(e().mFootY, Harbour::RuinTopY(9900.0f));
+    EXPECT_FLOAT_EQ(e().mFootY, Harbour::RuinTopY(WORLD_HOME, 9900.0f));
 
     // Bad places are clamped into the walkable ranges.
     struct Bad {
@@ -634,13 +641,13 @@ TEST_F(Foot, SavedAshoreIsLoadedStanding) {
         float wantY;
     };
     float beachLo = 0.0f, beachHi = 0.0f, topLo = 0.0f, topHi = 0.0f;
-    Harbour::FootRange(beachLo, beachHi);
-    Harbour::RuinTopRange(topLo, topHi);
+    Harbour::FootRange(WORLD_HOME, beachLo, beachHi);
+    Harbour::RuinTopRange(WORLD_HOME, topLo, topHi);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Bad bad[] = {
-        {7, 1, 1e9f, 2, 1, topHi, Harbour::RuinTopY(topHi)},
-        {-3, 1, nan, 0, 0, beachLo, Harbour::FootY(beachLo)},
+        {7, 1, 1e9f, 2, 1, topHi, Harbour::RuinTopY(WORLD_HOME, topHi)},
+        {-3, 1, nan, 0, 0, beachLo, Harbour::FootY(WORLD_HOME, beachLo)},
         {1, 9, -50.0f, 1, 1, 40.0f, Harbour::VillageFootY(40.0f)},
         {1, -4, inf, 1, 0, 6.0f, -17.0f},
         {1, 0, 2000.0f, 1, 0, 974.0f, -17.0f},
@@ -739,7 +746,7 @@ TEST_F(FootWalk, AroundTheCoastWithEveryLine) {
     enterAndLeave(h.door);
     walkTo(h.x0 + 3.0f);
     holdUntil(false, KelvoraEngine::FOOT_GROUND, 0);
-    walkTo(Harbour::IslandPalmBaseX(freePalm()));
+    walkTo(Harbour::IslandPalmBaseX(WORLD_HOME, freePalm()));
     for (int i = 0; i < 200; ++i) {
         step(keys(false, false, true, false));
     }
