@@ -1,6 +1,7 @@
 // Cost of one frame of the whole fish population (FishPopulation::update) in a few typical places.
 #include "Fish.hpp"
 #include "Boat.hpp"
+#include "CRandom.hpp"
 #include "FishingRod.hpp"
 #include "Islands.hpp"
 #include "Water.hpp"
@@ -33,7 +34,7 @@ double Percentile(std::vector<double> v, double p) {
 
 bool Run(const World& world, const Scenario& scenario, float schoolX, float schoolY) {
     FishPopulation fish;
-    fish.generate(world, WORLD_SEED_HOME + 1);
+    fish.generate(world, WORLD_SEED_HOME + 1, ProcessRandom());
     Water water;
     Boat boat;
     boat.reset(scenario.mBoatX, 1);
@@ -49,7 +50,7 @@ bool Run(const World& world, const Scenario& scenario, float schoolX, float scho
         water.update(FRAME_MS);
         fish.addRecoveryTime(FRAME_MS * 1.25f / 1000.0f);
         auto start = std::chrono::steady_clock::now();
-        fish.update(FRAME_MS, world, water, boat, rod);
+        fish.update(FRAME_MS, world, water, boat, rod, ProcessRandom());
         auto end = std::chrono::steady_clock::now();
         // Keep the lure available so that fish keep inspecting it.
         rod.mBiteFish = -1;
@@ -72,12 +73,11 @@ bool Run(const World& world, const Scenario& scenario, float schoolX, float scho
 } // namespace
 
 int main() {
-    SetCurrentWorld(WORLD_HOME);
     World world;
-    world.generate(WORLD_SEED_HOME);
+    world.generate(WORLD_HOME, WORLD_SEED_HOME, ProcessRandom());
 
     FishPopulation probe;
-    probe.generate(world, WORLD_SEED_HOME + 1);
+    probe.generate(world, WORLD_SEED_HOME + 1, ProcessRandom());
     const FishSchool& school = probe.mSchools.front();
     const Scenario scenarios[] = {
         {"near a herring school:", school.mCenter.x, false},

@@ -578,7 +578,7 @@ void MeasureTour(KelvoraEngine& engine, float hour, int zoomLevel, Timings& all)
     }
     engine.mQuit = false;
     engine.mTestStep = -1;
-    if (CurrentWorld() != WORLD_HOME) {
+    if (engine.mWorld.kind() != WORLD_HOME) {
         engine.enterWorld(WORLD_HOME);
     }
     engine.resetGame();
@@ -682,7 +682,7 @@ int main(int argc, char** argv) {
     engine.resetGame();
     std::vector<double> enterMs;
     for (int run = 0; run < ENTER_WORLD_RUNS; ++run) {
-        const int to = CurrentWorld() == WORLD_HOME ? WORLD_SOUTH : WORLD_HOME;
+        const int to = engine.mWorld.kind() == WORLD_HOME ? WORLD_SOUTH : WORLD_HOME;
         auto t0 = Clock::now();
         engine.enterWorld(to);
         enterMs.push_back(Ms(t0, Clock::now()));

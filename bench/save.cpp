@@ -1,5 +1,6 @@
 // Cost of the save file: writing and reading the text of a full two-world state, and a whole write
 // to disk with its flushes.
+#include "CRandom.hpp"
 #include "Fish.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -49,11 +50,10 @@ SaveState FullState() {
         st.mCatches.push_back({i % 12, 30.0f + i, 0.4f + 0.02f * i});
     }
     for (int w = 0; w < 2; ++w) {
-        SetCurrentWorld(w);
         World world;
-        world.generate(WorldSeedFor(w));
+        world.generate(w, WorldSeedFor(w), ProcessRandom());
         FishPopulation fish;
-        fish.generate(world, WorldSeedFor(w) + 1);
+        fish.generate(world, WorldSeedFor(w) + 1, ProcessRandom());
         std::vector<FishSave>& fishOut = w == 0 ? st.mFish : st.mStash[1].mFish;
         std::vector<SchoolSave>& schoolsOut = w == 0 ? st.mSchools : st.mStash[1].mSchools;
         fish.getState(fishOut, schoolsOut);
@@ -66,7 +66,6 @@ SaveState FullState() {
             balls.push_back({true, 6000.0f + 3000.0f * i, 300.0f, 45.0f, 30.0f, 180.0f, 0.0f, 77u + i});
         }
     }
-    SetCurrentWorld(WORLD_HOME);
     st.mStash[1].mValid = true;
     st.mStash[1].mLeftAtMin = 50000.0f;
     return st;

@@ -4,6 +4,7 @@
 //   bench_seabed              timings
 //   bench_seabed --png DIR    also writes the measured views (and close-ups) as PNG files into DIR
 #include "Seabed.hpp"
+#include "CRandom.hpp"
 #include "Draw.hpp"
 #include "Islands.hpp"
 #include "Lighting.hpp"
@@ -48,13 +49,13 @@ SeabedView MakeView(const World& world, const Lighting& light, float camX, float
     view.mTime = time;
     view.mLight = &light;
     view.mDaylight = daylight;
+    view.mWorldIndex = world.kind();
     view.mLandLight = Daylight::LandLight(daylight);
     return view;
 }
 
 // Night: the boat's floodlight at the middle of the view and a lure resting above the bottom there.
 void SetLight(Lighting& light, const World& world, const SeabedView& view, float daylight) {
-    SetWaterLight(daylight);
     light.begin(daylight);
     if (daylight < LIGHT_FLOOD_AUTO_DAYLIGHT) {
         float cx = view.mCamX + 0.5f * view.mW;
@@ -68,8 +69,8 @@ void DrawWaterBackdrop(const SeabedView& view) {
     for (float y = 0.0f; y < view.mH; y += 8.0f) {
         float wy0 = view.mCamY + y;
         float wy1 = wy0 + 8.0f;
-        SDL_Color a = wy0 < 0.0f ? Rgba(150, 190, 215, 255) : WaterColorAtDepth(wy0 / 10.0f);
-        SDL_Color b = wy1 < 0.0f ? Rgba(150, 190, 215, 255) : WaterColorAtDepth(wy1 / 10.0f);
+        SDL_Color a = wy0 < 0.0f ? Rgba(150, 190, 215, 255) : WaterColorAtDepth(view, wy0 / 10.0f);
+        SDL_Color b = wy1 < 0.0f ? Rgba(150, 190, 215, 255) : WaterColorAtDepth(view, wy1 / 10.0f);
         FillRectGradient(0.0f, y, view.mW, 8.0f, a, b);
     }
 }
@@ -167,9 +168,8 @@ int main(int argc, char** argv) {
             pngDir = argv[i + 1];
         }
     }
-    SetCurrentWorld(WORLD_HOME);
     World world;
-    world.generate(WorldSeedFor(WORLD_HOME));
+    world.generate(WORLD_HOME, WorldSeedFor(WORLD_HOME), ProcessRandom());
     Lighting light;
     GlobalGameRenderer = nullptr;
 
@@ -222,9 +222,8 @@ int main(int argc, char** argv) {
             std::printf("%s %s (%llu triangles)\n", ok ? "wrote" : "FAILED", path, tris);
         }
         // The Southern Ocean: deep, no seagrass, kelp or crabs.
-        SetCurrentWorld(WORLD_SOUTH);
         World south;
-        south.generate(WorldSeedFor(WORLD_SOUTH));
+        south.generate(WORLD_SOUTH, WorldSeedFor(WORLD_SOUTH), ProcessRandom());
         for (float x : {3000.0f, 9000.0f}) {
             char path[512];
             std::snprintf(path, sizeof(path), "%s/seabed_south_%05.0f.png", pngDir, x);
@@ -232,7 +231,6 @@ int main(int argc, char** argv) {
             bool ok = WritePng(south, light, x, 1.0f, 1.0f, 0.0f, path, &tris);
             std::printf("%s %s (%llu triangles)\n", ok ? "wrote" : "FAILED", path, tris);
         }
-        SetCurrentWorld(WORLD_HOME);
     }
     return 0;
 }

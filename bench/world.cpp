@@ -1,5 +1,6 @@
 // Times world generation for both worlds and the per-frame seabed query sweep.
 #include "World.hpp"
+#include "CRandom.hpp"
 #include "Islands.hpp"
 
 #include <algorithm>
@@ -32,12 +33,11 @@ volatile float sSink = 0.0f;
 int main() {
     const char* names[WORLD_COUNT] = {"home", "south"};
     for (int world = 0; world < WORLD_COUNT; ++world) {
-        SetCurrentWorld(world);
         World w;
         std::vector<double> gen;
         for (int r = 0; r < RUNS; ++r) {
             double t0 = NowMs();
-            w.generate(WorldSeedFor(world));
+            w.generate(world, WorldSeedFor(world), ProcessRandom());
             gen.push_back(NowMs() - t0);
         }
 
@@ -75,6 +75,5 @@ int main() {
                     "%.4f ms (%d runs)\n",
                     names[world], columns, Median(ground), Median(rocks), SWEEP_RUNS);
     }
-    SetCurrentWorld(WORLD_HOME);
     return 0;
 }

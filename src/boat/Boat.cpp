@@ -22,8 +22,8 @@ template <typename T> void SwapRemove(std::vector<T>& list, size_t i) {
     list.pop_back();
 }
 
-float RandUnit100() {
-    return static_cast<float>(GameRand() % 100) / 100.0f;
+float RandUnit100(GameRandom& rng) {
+    return static_cast<float>(rng.next() % 100) / 100.0f;
 }
 
 } // namespace
@@ -121,7 +121,8 @@ bool Boat::yawFlipped() const {
     return turnAngle() > PI_F / 2.0f;
 }
 
-void Boat::update(int dtMs, float throttle, const Water& water, float minX, float maxX, bool allowTurn) {
+void Boat::update(int dtMs, float throttle, const Water& water, float minX, float maxX, bool allowTurn,
+                  GameRandom& rng) {
     float dt = static_cast<float>(dtMs) / 1000.0f;
     mClockS += dt;
 
@@ -174,16 +175,16 @@ void Boat::update(int dtMs, float throttle, const Water& water, float minX, floa
     float rate = target > mEngineLoad ? 2.5f : 1.2f;
     mEngineLoad += SmoothingFactor(rate * dt) * (target - mEngineLoad);
 
-    updateSmoke(dtMs, dt);
-    updateWake(dtMs, dt, water);
+    updateSmoke(dtMs, dt, rng);
+    updateWake(dtMs, dt, water, rng);
 }
 
-void Boat::updateSmoke(int dtMs, float dt) {
+void Boat::updateSmoke(int dtMs, float dt, GameRandom& rng) {
     float full = std::clamp((mEngineLoad - 0.5f) / 0.45f, 0.0f, 1.0f);
     mSmokeSpawnMs -= static_cast<float>(dtMs);
     if ((speedMps() > 0.3f || mEngineLoad > 0.05f) && mSmokeSpawnMs <= 0.0f) {
         mSmokeSpawnMs = 100.0f - 65.0f * full;
-        float a = RandUnit100();
+        float a = RandUnit100(rng);
         Vec2 funnel = toWorld(-24.0f, -51.0f, 0.0f);
         SmokeParticle p;
         p.mX = funnel.x;
@@ -212,7 +213,7 @@ void Boat::updateSmoke(int dtMs, float dt) {
     }
 }
 
-void Boat::updateWake(int dtMs, float dt, const Water& water) {
+void Boat::updateWake(int dtMs, float dt, const Water& water, GameRandom& rng) {
     mWakeSpawnMs -= static_cast<float>(dtMs);
     float speed = std::fabs(mVx);
     if (speed > WAKE_MIN_SPEED && mWakeSpawnMs <= 0.0f) {
@@ -223,7 +224,7 @@ void Boat::updateWake(int dtMs, float dt, const Water& water) {
         WakeParticle stern;
         stern.mX = mX + dir * -50.0f;
         stern.mY = water.surfaceY(stern.mX) - 1.0f;
-        float o = RandUnit100();
+        float o = RandUnit100(rng);
         stern.mVx = -0.15f * mVx;
         stern.mVy = -2.0f * o;
         stern.mLifeMs = 1600.0f + 600.0f * o;
@@ -233,7 +234,7 @@ void Boat::updateWake(int dtMs, float dt, const Water& water) {
         WakeParticle bow;
         bow.mX = mX + dir * 48.0f;
         bow.mY = water.surfaceY(bow.mX) - 1.0f;
-        o = RandUnit100();
+        o = RandUnit100(rng);
         bow.mVx = 10.0f * sign * o + 0.3f * mVx;
         bow.mVy = -12.0f - 10.0f * o;
         bow.mLifeMs = 450.0f;

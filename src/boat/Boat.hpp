@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class GameRandom;
 class Water;
 
 // Cells of the boat sheets: yaw columns (side view ... bow-on), row 0 the hull, row 1 the lit windows.
@@ -97,7 +98,8 @@ class Boat {
     void setAmbient(float light, float warm);
     void setMaxSpeed(float maxSpeedMps);
 
-    void update(int dtMs, float throttle, const Water& water, float minX, float maxX, bool allowTurn);
+    void update(int dtMs, float throttle, const Water& water, float minX, float maxX, bool allowTurn,
+                GameRandom& rng);
 
     float speedMps() const;
     bool isTurning() const;
@@ -124,7 +126,7 @@ class Boat {
     SDL_Color lightColor(int r, int g, int b, int a = 255) const;
 
   private:
-    void updateSmoke(int dtMs, float dt);
-    void updateWake(int dtMs, float dt, const Water& water);
+    void updateSmoke(int dtMs, float dt, GameRandom& rng);
+    void updateWake(int dtMs, float dt, const Water& water, GameRandom& rng);
     const SpriteSheet& sheetFor(int variant) const;
 };

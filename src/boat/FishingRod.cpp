@@ -18,8 +18,8 @@ constexpr float DROPLET_GRAVITY = 147.0f;
 // Height above the floor from which the lure counts as clear of the bottom.
 constexpr float CLEAR_OF_BOTTOM_PX = 6.0f;
 
-float RandUnit(int range) {
-    return static_cast<float>(GameRand() % range) / static_cast<float>(range);
+float RandUnit(GameRandom& rng, int range) {
+    return static_cast<float>(rng.next() % range) / static_cast<float>(range);
 }
 
 } // namespace
@@ -89,7 +89,7 @@ void FishingRod::notifyBite(int fish, float windowMs) {
     pushEvent(EVENT_BITE, fish);
 }
 
-void FishingRod::strike() {
+void FishingRod::strike(GameRandom& rng) {
     if (mState != STATE_IN_WATER) {
         return;
     }
@@ -106,7 +106,7 @@ void FishingRod::strike() {
         }
         mSnagJerkS = 0.5f;
         LOG_INFO("snag: jerk, dot %.2f, chance %.2f", dot, chance);
-        if (chance > RandUnit(1000)) {
+        if (chance > RandUnit(rng, 1000)) {
             freeSnag();
         }
         return;
@@ -199,7 +199,7 @@ float FishingRod::strengthKg() const {
 }
 
 void FishingRod::update(int dtMs, Vec2 rodTip, bool giveLine, bool reel, const Water& water,
-                        const World& world) {
+                        const World& world, GameRandom& rng) {
     float dt = static_cast<float>(dtMs) / 1000.0f;
     mTip = rodTip;
     if (mState == STATE_CHARGING) {
@@ -215,24 +215,24 @@ void FishingRod::update(int dtMs, Vec2 rodTip, bool giveLine, bool reel, const W
 
     bool bubbles = true;
     if (mState == STATE_HOOKED) {
-        updateHooked(dt, dtMs, reel, water, world);
+        updateHooked(dt, dtMs, reel, water, world, rng);
         underwater = true;
     } else if (!mSnagged) {
-        updateFree(dt, giveLine, reel, water, world);
+        updateFree(dt, giveLine, reel, water, world, rng);
     } else if (mState == STATE_IN_WATER) {
-        updateSnagged(dt, giveLine, reel);
+        updateSnagged(dt, giveLine, reel, rng);
         bubbles = false;
     } else {
-        updateFree(dt, giveLine, reel, water, world);
+        updateFree(dt, giveLine, reel, water, world, rng);
     }
 
     mBubbleMs -= static_cast<float>(dtMs);
     if (bubbles && underwater && Length(mVel) > 4.0f && mBubbleMs <= 0.0f) {
-        mBubbleMs = 220.0f + static_cast<float>(GameRand() % 200);
+        mBubbleMs = 220.0f + static_cast<float>(rng.next() % 200);
         SplashParticle p;
-        p.mX = mPos.x + 4.0f * (RandUnit(100) - 0.5f);
+        p.mX = mPos.x + 4.0f * (RandUnit(rng, 100) - 0.5f);
         p.mY = mPos.y - 2.0f;
-        p.mVy = -14.0f - static_cast<float>(GameRand() % 100) / 10.0f;
+        p.mVy = -14.0f - static_cast<float>(rng.next() % 100) / 10.0f;
         p.mLifeMs = BUBBLE_LIFE_MS;
         p.mBubble = true;
         mParticles.push_back(p);
@@ -240,7 +240,8 @@ void FishingRod::update(int dtMs, Vec2 rodTip, bool giveLine, bool reel, const W
     updateParticles(dtMs, dt, water);
 }
 
-void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& water, const World& world) {
+void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& water, const World& world,
+                            GameRandom& rng) {
     bool inWater = mState == STATE_IN_WATER;
     Vec2 start = mPos;
     bool wasUnder = inWater && start.y > water.surfaceY(start.x);
@@ -267,7 +268,7 @@ void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& wat
 
     // 2. Splash-down.
     if (mState == STATE_FLYING && mPos.y >= water.surfaceY(mPos.x)) {
-        spawnSplash(mPos.x, water.surfaceY(mPos.x));
+        spawnSplash(mPos.x, water.surfaceY(mPos.x), rng);
         mSplashPending = true;
         mState = STATE_IN_WATER;
         inWater = true;
@@ -334,7 +335,7 @@ void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& wat
             if (!touching && mGroundS > 0.5f && height > CLEAR_OF_BOTTOM_PX && (reeling || taut)) {
                 chance += 0.12f * hard; // lifting off
             }
-            if (chance > 0.0f && chance > RandUnit(10000)) {
+            if (chance > 0.0f && chance > RandUnit(rng, 10000)) {
                 mSnagged = true;
                 mOnGround = true;
                 mVel = {0.0f, 0.0f};
@@ -359,7 +360,7 @@ void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& wat
     if (inWater) {
         float surface = water.surfaceY(mPos.x);
         if (wasUnder && mPos.y <= surface) {
-            spawnSplash(mPos.x, surface);
+            spawnSplash(mPos.x, surface, rng);
         }
         if (mLineLength <= 12.5f && mPos.y < surface) {
             mState = STATE_IDLE;
@@ -410,10 +411,10 @@ void FishingRod::updateParticles(int dtMs, float dt, const Water& water) {
     }
 }
 
-void FishingRod::spawnSplash(float x, float y) {
+void FishingRod::spawnSplash(float x, float y, GameRandom& rng) {
     for (int i = 0; i < SPLASH_DROPLETS; ++i) {
-        float r = RandUnit(1000);
-        float a = RandUnit(1000);
+        float r = RandUnit(rng, 1000);
+        float a = RandUnit(rng, 1000);
         SplashParticle p;
         p.mX = x + 6.0f * (r - 0.5f);
         p.mY = y - 1.0f;

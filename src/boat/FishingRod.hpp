@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class GameRandom;
 class Water;
 class World;
 
@@ -101,7 +102,8 @@ class FishingRod {
     bool isSnagged() const { return mSnagged; }
 
     void notifyBite(int fish, float windowMs);
-    void strike();
+    // Strikes a bite, or jerks a snagged lure (which may free it: a draw from rng).
+    void strike(GameRandom& rng);
     void setFishPull(Vec2 desiredVel, float pullKg, float weightKg);
     void adjustBrake(float deltaKg);
     float brakeKg() const { return mBrakeKg; }
@@ -116,18 +118,20 @@ class FishingRod {
     float lineLengthM() const { return mLineLength / 10.0f; }
     Vec2 pullDir() const;
 
-    void update(int dtMs, Vec2 rodTip, bool giveLine, bool reel, const Water& water, const World& world);
+    void update(int dtMs, Vec2 rodTip, bool giveLine, bool reel, const Water& water, const World& world,
+                GameRandom& rng);
     void draw(const FrameView& view) const; // needs the view's water
 
     static const char* eventName(EventType type);
 
   private:
-    void updateFree(float dt, bool giveLine, bool reel, const Water& water, const World& world);
-    void updateHooked(float dt, int dtMs, bool reel, const Water& water, const World& world);
-    void updateSnagged(float dt, bool giveLine, bool reel);
+    void updateFree(float dt, bool giveLine, bool reel, const Water& water, const World& world,
+                    GameRandom& rng);
+    void updateHooked(float dt, int dtMs, bool reel, const Water& water, const World& world, GameRandom& rng);
+    void updateSnagged(float dt, bool giveLine, bool reel, GameRandom& rng);
     void updateParticles(int dtMs, float dt, const Water& water);
     void freeSnag();
-    void spawnSplash(float x, float y);
+    void spawnSplash(float x, float y, GameRandom& rng);
     void pushEvent(EventType type, int fish);
     float strengthKg() const;
 };

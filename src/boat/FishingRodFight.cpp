@@ -22,7 +22,8 @@ constexpr float SNAG_KG_PER_PX = 0.25f;
 
 } // namespace
 
-void FishingRod::updateHooked(float dt, int dtMs, bool reel, const Water& water, const World& world) {
+void FishingRod::updateHooked(float dt, int dtMs, bool reel, const Water& water, const World& world,
+                              GameRandom& rng) {
     // 1. The lure is in the fish's mouth and follows it.
     float follow = SmoothingFactor(4.0f * dt);
     mVel.x += follow * (mFishVel.x - mVel.x);
@@ -103,12 +104,12 @@ void FishingRod::updateHooked(float dt, int dtMs, bool reel, const Water& water,
     if (mPos.y - surface < LAND_DEPTH_PX && mLineLength < LAND_LINE_PX) {
         mHookedFish = -1;
         pushEvent(EVENT_LANDED, fish);
-        spawnSplash(mPos.x, surface);
+        spawnSplash(mPos.x, surface, rng);
         reset(mTip);
     }
 }
 
-void FishingRod::updateSnagged(float dt, bool giveLine, bool reel) {
+void FishingRod::updateSnagged(float dt, bool giveLine, bool reel, GameRandom& rng) {
     mVel = {0.0f, 0.0f};
     mOnGround = true;
     Vec2 toTip{mTip.x - mPos.x, mTip.y - mPos.y};
@@ -146,7 +147,7 @@ void FishingRod::updateSnagged(float dt, bool giveLine, bool reel) {
         float dot = (mSnagPullDir.x * toTip.x + mSnagPullDir.y * toTip.y) / dist;
         float opp = std::clamp((0.9f - dot) / 0.9f, 0.0f, 1.0f);
         float chance = 0.5f * opp * opp * dt;
-        if (chance > 0.0f && chance > static_cast<float>(GameRand() % 10000) / 10000.0f) {
+        if (chance > 0.0f && chance > static_cast<float>(rng.next() % 10000) / 10000.0f) {
             LOG_INFO("snag: pulled free from the other side, dot %.2f, %.1f kg", dot, mTensionKg);
             freeSnag();
         }

@@ -111,38 +111,40 @@ float StairFootY(float xBottom, float yBottom, float xTop, float yTop, float x);
 // Height of an island's silhouette at art x, for an island centred at art x cx (0 outside).
 float IslandProfile(const IslandDef& isl, float cx, float x);
 
-// The first beach island of the current world, or its first island when there is none.
-const IslandDef& BeachIsland();
-bool HasBeachIsland();
-float BeachCenterX();
-float BeachGroundY(float x);
-void IslandJetty(float& x0, float& x1, float& deckY);
+// Everything below answers for the world given (a WorldKind).
+
+// The first beach island of the world, or its first island when there is none.
+const IslandDef& BeachIsland(int world);
+bool HasBeachIsland(int world);
+float BeachCenterX(int world);
+float BeachGroundY(int world, float x);
+void IslandJetty(int world, float& x0, float& x1, float& deckY);
 // Foot y anywhere on the beach island (its jetty included).
-float FootY(float x);
-void FootRange(float& lo, float& hi);
-std::vector<IslandHut> IslandHuts();
+float FootY(int world, float x);
+void FootRange(int world, float& lo, float& hi);
+std::vector<IslandHut> IslandHuts(int world);
 // Built once per beach island and kept.
-const std::vector<Palm>& BeachPalms();
-int IslandPalmCount();
-float IslandPalmBaseX(int i);
+const std::vector<Palm>& BeachPalms(int world);
+int IslandPalmCount(int world);
+float IslandPalmBaseX(int world, int i);
 // The point at fraction f (0 foot, 1 crown) of palm i's trunk; an index outside the list gives
 // the island's centre on the ground.
-void IslandPalmTrunk(int i, float f, float& x, float& y);
+void IslandPalmTrunk(int world, int i, float f, float& x, float& y);
 
-// The first ruin island of the current world, or its first island when there is none.
-const IslandDef& RuinIsland();
-bool HasRuinIsland();
-float RuinCenterWorldX();
-void RuinJetty(float& x0, float& x1, float& deckY);
-float RuinFloatEndX();
-float RuinGangwayEndX();
-float RuinLandingX();
-void RuinStairs(float& bottomX, float& bottomY, float& topX, float& topY);
-void RuinTopRange(float& lo, float& hi);
-float RuinTopY(float x);
+// The first ruin island of the world, or its first island when there is none.
+const IslandDef& RuinIsland(int world);
+bool HasRuinIsland(int world);
+float RuinCenterWorldX(int world);
+void RuinJetty(int world, float& x0, float& x1, float& deckY);
+float RuinFloatEndX(int world);
+float RuinGangwayEndX(int world);
+float RuinLandingX(int world);
+void RuinStairs(int world, float& bottomX, float& bottomY, float& topX, float& topY);
+void RuinTopRange(int world, float& lo, float& hi);
+float RuinTopY(int world, float x);
 // Deck of the floating pontoon at x: each section rides the waves at both ends.
-float RuinFloatDeckY(float x, const Water& water);
+float RuinFloatDeckY(int world, float x, const Water& water);
 // Foot y on the ruin's lower level: pontoon, gangway and landing.
-float RuinDeckFootY(float x, const Water& water);
+float RuinDeckFootY(int world, float x, const Water& water);
 
 } // namespace Harbour

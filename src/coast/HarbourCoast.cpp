@@ -196,7 +196,7 @@ void DrawPier(const HarbourView& v, float screenW) {
     // The piles stand where they stand; their colours follow the land light and, under water, the
     // water's light (the first key; the second notices a seabed of another shape).
     static SceneryCache sPiles;
-    sPiles.prepare(p, WaterLight(), v.mWorld ? v.mWorld->groundY(PIER_DECK_END_X) : -1.0f);
+    sPiles.prepare(p, WaterLightOf(v), v.mWorld ? v.mWorld->groundY(PIER_DECK_END_X) : -1.0f);
     int pile = 0;
     for (float x = 10.0f; x <= PIER_DECK_END_X + 0.01f; x += 42.0f, ++pile) {
         if (x + 2.0f < lo || x - 2.0f > hi) {
@@ -210,8 +210,8 @@ void DrawPier(const HarbourView& v, float screenW) {
             const float bottom = bed + 4.0f;
             // Dry above the water line, then fading into the water's colour with depth.
             q.rect(x - 2.0f, PILE_TOP, x + 2.0f, 0.0f, wood);
-            const SDL_Color wet = FoggedByDepth(wood, 0.0f);
-            const SDL_Color deep = FoggedByDepth(wood, bottom / 10.0f);
+            const SDL_Color wet = FoggedByDepth(v, wood, 0.0f);
+            const SDL_Color deep = FoggedByDepth(v, wood, bottom / 10.0f);
             q.rectV(x - 2.0f, 0.0f, x + 2.0f, bottom, wet, deep);
         });
     }

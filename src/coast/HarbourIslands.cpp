@@ -16,9 +16,9 @@ float ScreenW() {
     return static_cast<float>(GlobalScreenWidth);
 }
 
-const IslandDef& FirstIslandOfKind(IslandKind kind, bool& found) {
+const IslandDef& FirstIslandOfKind(int world, IslandKind kind, bool& found) {
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(world, count);
     for (int i = 0; i < count; ++i) {
         if (islands[i].mKind == kind) {
             found = true;
@@ -35,8 +35,44 @@ float ArtX(const IslandDef& isl, float x) {
     return IslandCameraX(isl, x - w / 2.0f, w) + w / 2.0f;
 }
 
-float BeachHalf() {
-    return BeachIsland().mWidth / 2.0f;
+// The beach island's centre (art x) and ground, from the island itself.
+float CenterOf(const IslandDef& isl) {
+    return IslandCenterX(isl, ScreenW());
+}
+
+float BeachGroundOf(const IslandDef& isl, float x) {
+    return 2.0f - IslandProfile(isl, CenterOf(isl), x);
+}
+
+std::vector<IslandHut> HutsOf(const IslandDef& isl) {
+    const float centre = CenterOf(isl);
+    const float half = isl.mWidth / 2.0f;
+    const float lefts[2] = {centre - 0.62f * half, centre + 0.4f * half};
+    const float widths[2] = {30.0f, 34.0f};
+    std::vector<IslandHut> huts;
+    huts.reserve(2);
+    for (int h = 0; h < 2; ++h) {
+        const float x0 = lefts[h];
+        const float w = widths[h];
+        float g = IslandProfile(isl, centre, x0);
+        for (int k = 1;; ++k) {
+            const float x = x0 + 3.0f * static_cast<float>(k);
+            if (x > x0 + w) {
+                break;
+            }
+            g = std::min(g, IslandProfile(isl, centre, x));
+        }
+        const float ground = 2.0f - g;
+        IslandHut hut{};
+        hut.x0 = x0;
+        hut.w = w;
+        hut.door = x0 + 0.3f * w;
+        hut.stairsX = x0 - 9.0f;
+        hut.stairsY = BeachGroundOf(isl, hut.stairsX);
+        hut.floorY = ground - 8.5f;
+        huts.push_back(hut);
+    }
+    return huts;
 }
 
 struct PalmCache {
@@ -45,9 +81,9 @@ struct PalmCache {
 };
 
 std::vector<Palm> BuildPalms(const IslandDef& isl) {
-    const float centre = BeachCenterX();
+    const float centre = CenterOf(isl);
     const float half = isl.mWidth / 2.0f;
-    const std::vector<IslandHut> huts = IslandHuts();
+    const std::vector<IslandHut> huts = HutsOf(isl);
     const float hut1 = huts[0].x0;
     const float hut2 = huts[1].x0;
     const float fire = centre + 0.66f * half;
@@ -133,87 +169,59 @@ float IslandProfile(const IslandDef& isl, float cx, float x) {
 
 // --- beach island ----------------------------------------------------------------------------
 
-const IslandDef& BeachIsland() {
+const IslandDef& BeachIsland(int world) {
     bool found = false;
-    return FirstIslandOfKind(ISLAND_BEACH, found);
+    return FirstIslandOfKind(world, ISLAND_BEACH, found);
 }
 
-bool HasBeachIsland() {
+bool HasBeachIsland(int world) {
     bool found = false;
-    FirstIslandOfKind(ISLAND_BEACH, found);
+    FirstIslandOfKind(world, ISLAND_BEACH, found);
     return found;
 }
 
-float BeachCenterX() {
-    return IslandCenterX(BeachIsland(), ScreenW());
+float BeachCenterX(int world) {
+    return CenterOf(BeachIsland(world));
 }
 
-float BeachGroundY(float x) {
-    return 2.0f - IslandProfile(BeachIsland(), BeachCenterX(), x);
+float BeachGroundY(int world, float x) {
+    return BeachGroundOf(BeachIsland(world), x);
 }
 
-void IslandJetty(float& x0, float& x1, float& deckY) {
-    const float c = BeachCenterX();
+void IslandJetty(int world, float& x0, float& x1, float& deckY) {
+    const float c = BeachCenterX(world);
     x0 = c - 360.0f;
     x1 = c - 222.0f;
     deckY = JETTY_DECK_Y;
 }
 
-float FootY(float x) {
+float FootY(int world, float x) {
     float x0 = 0.0f;
     float x1 = 0.0f;
     float deck = 0.0f;
-    IslandJetty(x0, x1, deck);
+    IslandJetty(world, x0, x1, deck);
     if (x <= x1) {
         return JETTY_DECK_Y - 4.0f;
     }
-    return BeachGroundY(x);
+    return BeachGroundY(world, x);
 }
 
-void FootRange(float& lo, float& hi) {
+void FootRange(int world, float& lo, float& hi) {
     float x0 = 0.0f;
     float x1 = 0.0f;
     float deck = 0.0f;
-    IslandJetty(x0, x1, deck);
+    IslandJetty(world, x0, x1, deck);
     lo = x0 + 5.0f;
-    hi = BeachCenterX() + BeachIsland().mWidth / 2.0f - 14.0f;
+    hi = BeachCenterX(world) + BeachIsland(world).mWidth / 2.0f - 14.0f;
 }
 
-std::vector<IslandHut> IslandHuts() {
-    const IslandDef& isl = BeachIsland();
-    const float centre = BeachCenterX();
-    const float half = BeachHalf();
-    const float lefts[2] = {centre - 0.62f * half, centre + 0.4f * half};
-    const float widths[2] = {30.0f, 34.0f};
-    std::vector<IslandHut> huts;
-    huts.reserve(2);
-    for (int h = 0; h < 2; ++h) {
-        const float x0 = lefts[h];
-        const float w = widths[h];
-        float g = IslandProfile(isl, centre, x0);
-        for (int k = 1;; ++k) {
-            const float x = x0 + 3.0f * static_cast<float>(k);
-            if (x > x0 + w) {
-                break;
-            }
-            g = std::min(g, IslandProfile(isl, centre, x));
-        }
-        const float ground = 2.0f - g;
-        IslandHut hut{};
-        hut.x0 = x0;
-        hut.w = w;
-        hut.door = x0 + 0.3f * w;
-        hut.stairsX = x0 - 9.0f;
-        hut.stairsY = BeachGroundY(hut.stairsX);
-        hut.floorY = ground - 8.5f;
-        huts.push_back(hut);
-    }
-    return huts;
+std::vector<IslandHut> IslandHuts(int world) {
+    return HutsOf(BeachIsland(world));
 }
 
-const std::vector<Palm>& BeachPalms() {
+const std::vector<Palm>& BeachPalms(int world) {
     static PalmCache cache;
-    const IslandDef& isl = BeachIsland();
+    const IslandDef& isl = BeachIsland(world);
     if (cache.mIsland != &isl) {
         cache.mPalms = BuildPalms(isl);
         cache.mIsland = &isl;
@@ -221,84 +229,84 @@ const std::vector<Palm>& BeachPalms() {
     return cache.mPalms;
 }
 
-int IslandPalmCount() {
-    return static_cast<int>(BeachPalms().size());
+int IslandPalmCount(int world) {
+    return static_cast<int>(BeachPalms(world).size());
 }
 
-float IslandPalmBaseX(int i) {
-    const std::vector<Palm>& palms = BeachPalms();
+float IslandPalmBaseX(int world, int i) {
+    const std::vector<Palm>& palms = BeachPalms(world);
     if (i < 0 || i >= static_cast<int>(palms.size())) {
-        return BeachCenterX();
+        return BeachCenterX(world);
     }
     return palms[static_cast<size_t>(i)].x;
 }
 
-void IslandPalmTrunk(int i, float f, float& x, float& y) {
-    const std::vector<Palm>& palms = BeachPalms();
+void IslandPalmTrunk(int world, int i, float f, float& x, float& y) {
+    const std::vector<Palm>& palms = BeachPalms(world);
     if (i < 0 || i >= static_cast<int>(palms.size())) {
-        x = BeachCenterX();
-        y = BeachGroundY(x);
+        x = BeachCenterX(world);
+        y = BeachGroundY(world, x);
         return;
     }
     const Palm& p = palms[static_cast<size_t>(i)];
     const float lean = 0.12f * (Hash01(2, p.seed) - 0.5f);
     const float bend = 6.0f * lean + 0.9f * (Hash01(5, p.seed) - 0.5f);
-    const float ground = 3.0f - IslandProfile(BeachIsland(), BeachCenterX(), p.x);
+    const float ground = 3.0f - IslandProfile(BeachIsland(world), BeachCenterX(world), p.x);
     x = p.x + 0.5f * p.h * bend * f * f;
     y = ground - p.h * f;
 }
 
 // --- ruin island -----------------------------------------------------------------------------
 
-const IslandDef& RuinIsland() {
+const IslandDef& RuinIsland(int world) {
     bool found = false;
-    return FirstIslandOfKind(ISLAND_RUIN, found);
+    return FirstIslandOfKind(world, ISLAND_RUIN, found);
 }
 
-bool HasRuinIsland() {
+bool HasRuinIsland(int world) {
     bool found = false;
-    FirstIslandOfKind(ISLAND_RUIN, found);
+    FirstIslandOfKind(world, ISLAND_RUIN, found);
     return found;
 }
 
-float RuinCenterWorldX() {
-    return 10.0f * RuinIsland().mAnchorM;
+float RuinCenterWorldX(int world) {
+    return 10.0f * RuinIsland(world).mAnchorM;
 }
 
-void RuinJetty(float& x0, float& x1, float& deckY) {
-    const float c = RuinCenterWorldX();
+void RuinJetty(int world, float& x0, float& x1, float& deckY) {
+    const float c = RuinCenterWorldX(world);
     x0 = c - 420.0f;
     x1 = c - 284.0f;
     deckY = JETTY_DECK_Y;
 }
 
-float RuinFloatEndX() {
-    return RuinCenterWorldX() - 318.0f;
+float RuinFloatEndX(int world) {
+    return RuinCenterWorldX(world) - 318.0f;
 }
 
-float RuinGangwayEndX() {
-    return RuinCenterWorldX() - 298.0f;
+float RuinGangwayEndX(int world) {
+    return RuinCenterWorldX(world) - 298.0f;
 }
 
-float RuinLandingX() {
-    return RuinGangwayEndX();
+float RuinLandingX(int world) {
+    return RuinGangwayEndX(world);
 }
 
-void RuinStairs(float& bottomX, float& bottomY, float& topX, float& topY) {
-    const float c = RuinCenterWorldX();
+void RuinStairs(int world, float& bottomX, float& bottomY, float& topX, float& topY) {
+    const float c = RuinCenterWorldX(world);
     bottomX = c - 284.0f;
     bottomY = -14.0f;
     topX = c - 216.0f;
-    topY = RuinTopY(topX);
+    topY = RuinTopY(world, topX);
 }
 
-void RuinTopRange(float& lo, float& hi) {
-    lo = RuinCenterWorldX() - 216.0f;
-    hi = RuinCenterWorldX() + 224.0f;
+void RuinTopRange(int world, float& lo, float& hi) {
+    lo = RuinCenterWorldX(world) - 216.0f;
+    hi = RuinCenterWorldX(world) + 224.0f;
 }
 
-float RuinTopY(float x) {
-    const IslandDef& isl = RuinIsland();
+float RuinTopY(int world, float x) {
+    const IslandDef& isl = RuinIsland(world);
     const float art = ArtX(isl, x);
     const float cx = IslandCenterX(isl, ScreenW());
     const float terrain = 2.0f - IslandProfile(isl, cx, art);
@@ -309,12 +317,12 @@ float RuinTopY(float x) {
     return base + s * (terrain - base);
 }
 
-float RuinFloatDeckY(float x, const Water& water) {
+float RuinFloatDeckY(int world, float x, const Water& water) {
     float x0 = 0.0f;
     float x1 = 0.0f;
     float deck = 0.0f;
-    RuinJetty(x0, x1, deck);
-    const float len = (RuinFloatEndX() - x0) / static_cast<float>(RUIN_FLOAT_SECTIONS);
+    RuinJetty(world, x0, x1, deck);
+    const float len = (RuinFloatEndX(world) - x0) / static_cast<float>(RUIN_FLOAT_SECTIONS);
     float u = (x - x0) / len;
     u = std::isfinite(u) ? std::clamp(u, 0.0f, 3.999f) : 0.0f;
     const int i = static_cast<int>(u);
@@ -323,16 +331,16 @@ float RuinFloatDeckY(float x, const Water& water) {
     return ya + (u - static_cast<float>(i)) * (yb - ya) - RUIN_FREEBOARD;
 }
 
-float RuinDeckFootY(float x, const Water& water) {
-    const float floatEnd = RuinFloatEndX();
-    const float gangEnd = RuinGangwayEndX();
+float RuinDeckFootY(int world, float x, const Water& water) {
+    const float floatEnd = RuinFloatEndX(world);
+    const float gangEnd = RuinGangwayEndX(world);
     if (x >= gangEnd) {
         return -14.0f;
     }
     if (x <= floatEnd) {
-        return RuinFloatDeckY(x, water) - 1.0f;
+        return RuinFloatDeckY(world, x, water) - 1.0f;
     }
-    const float ya = RuinFloatDeckY(floatEnd, water) - 1.0f;
+    const float ya = RuinFloatDeckY(world, floatEnd, water) - 1.0f;
     const float t = (x - floatEnd) / (gangEnd - floatEnd);
     return ya + t * (-14.0f - ya);
 }

@@ -162,9 +162,9 @@ void AddBerg(const HarbourView& view, const Berg& b, float W) {
 }
 
 // Water colour at a depth, mixed into the submerged ice: more of it the deeper.
-SDL_Color SubmergedAt(SDL_Color ice, float depthPx, int alpha) {
+SDL_Color SubmergedAt(const HarbourView& view, SDL_Color ice, float depthPx, int alpha) {
     const float fog = std::min(0.9f, 0.2f + 0.7f * (1.0f - std::exp(-depthPx / 140.0f)));
-    SDL_Color c = MixColor(ice, WaterColorAtDepth(depthPx / 10.0f), fog);
+    SDL_Color c = MixColor(ice, WaterColorAtDepth(view, depthPx / 10.0f), fog);
     c.a = static_cast<Uint8>(alpha);
     return c;
 }
@@ -219,9 +219,9 @@ void DrawBergsUnderwater(const HarbourView& view, float W, float H) {
             const float da = std::max(0.0f, bottomA);
             const float db = std::max(0.0f, bottomB);
             const float dm = 0.45f * 0.5f * (da + db);
-            const SDL_Color top = SubmergedAt(ice, 0.0f, 210);
-            const SDL_Color middle = SubmergedAt(ice, dm, 190);
-            const SDL_Color low = SubmergedAt(ice, 0.5f * (da + db), 140);
+            const SDL_Color top = SubmergedAt(view, ice, 0.0f, 210);
+            const SDL_Color middle = SubmergedAt(view, ice, dm, 190);
+            const SDL_Color low = SubmergedAt(view, ice, 0.5f * (da + db), 140);
             sBatch.quad({xa, sa}, {xb, sb}, {xb, sb + 0.45f * db}, {xa, sa + 0.45f * da}, top, top, middle,
                         middle);
             sBatch.quad({xa, sa + 0.45f * da}, {xb, sb + 0.45f * db}, {xb, sb + db}, {xa, sa + da}, middle,
@@ -238,7 +238,7 @@ void DrawFloes(const HarbourView& view, float W) {
     const Water& water = *view.mWater;
     const float k = 0.18f + 0.82f * view.mDaylight;
     const SDL_Color skirtTop = Scaled(FLOE_SKIRT, k, 150);
-    SDL_Color skirtLow = MixColor(skirtTop, WaterColorAtDepth(0.8f), 0.6f);
+    SDL_Color skirtLow = MixColor(skirtTop, WaterColorAtDepth(view, 0.8f), 0.6f);
     skirtLow.a = 90;
     const SDL_Color side = LitColor(view, FLOE_SIDE, 0.0f);
     const SDL_Color snow = LitColor(view, FLOE_SNOW, 0.0f);

@@ -51,12 +51,12 @@ float Smooth(float e0, float e1, float x) {
 }
 
 // The huts depend only on the island table: worked out once per beach island.
-const std::vector<IslandHut>& Huts() {
+const std::vector<IslandHut>& Huts(int world) {
     static const IslandDef* sFor = nullptr;
     static std::vector<IslandHut> sHuts;
-    const IslandDef& isl = BeachIsland();
+    const IslandDef& isl = BeachIsland(world);
     if (sFor != &isl) {
-        sHuts = IslandHuts();
+        sHuts = IslandHuts(world);
         sFor = &isl;
     }
     return sHuts;
@@ -281,7 +281,7 @@ void DrawHut(Painter& p, float x0, float w, float ground, unsigned seed) {
     p.rectV(x0, floorY, x0 + w, deck + 1.0f, Scale(plank, 1.12f), Scale(plank, 0.8f));
     // Three steps up on the west side, from the sand where one climbs them.
     const float footX = x0 - 9.0f;
-    const float footY = BeachGroundY(footX);
+    const float footY = BeachGroundY(p.v.mWorldIndex, footX);
     p.line(footX, footY + 1.0f, x0 + 0.5f, floorY, 1.0f, stilt);
     p.line(footX + 2.5f, footY + 1.5f, x0 + 2.5f, deck, 1.0f, stilt);
     for (int s = 1; s <= 3; ++s) {
@@ -344,13 +344,14 @@ void DrawBeachIsland(Painter& p, const IslandDef& isl, float cx) {
     VisibleSpan(p, p.v.mW, CULL, lo, hi);
     Sand(p, isl, cx, lo, hi);
     Tufts(p, isl, cx, lo, hi);
-    for (size_t i = 0; i < Huts().size(); ++i) {
-        const IslandHut& hut = Huts()[i];
+    const std::vector<IslandHut>& huts = Huts(p.v.mWorldIndex);
+    for (size_t i = 0; i < huts.size(); ++i) {
+        const IslandHut& hut = huts[i];
         if (hut.x0 + hut.w + 12.0f >= lo && hut.x0 - 12.0f <= hi) {
             DrawHut(p, hut.x0, hut.w, hut.floorY + 8.5f, isl.mSeed + 40u + static_cast<unsigned>(i));
         }
     }
-    for (const Palm& palm : BeachPalms()) {
+    for (const Palm& palm : BeachPalms(p.v.mWorldIndex)) {
         // A crown leans out about half a trunk's height and its fronds reach further.
         if (palm.x + palm.h + 25.0f >= lo && palm.x - palm.h - 25.0f <= hi) {
             Tree(p, TREE_PALM, palm.x, 3.0f - IslandProfile(isl, cx, palm.x), palm.h, 0.0f, palm.seed);

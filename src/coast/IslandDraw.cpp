@@ -218,7 +218,7 @@ void DrawIslands(const HarbourView& v, float screenW) {
         return; // the horizon is off screen
     }
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(v.mWorldIndex, count);
     FrameView art = v;
     Painter p(art);
     for (float layer : LAYERS) {

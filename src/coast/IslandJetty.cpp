@@ -116,13 +116,13 @@ void PaintJetty(Painter& p, const World& world, float x0, float x1, float deck) 
 }
 
 void DrawIslandJetty(const HarbourView& v, float screenW) {
-    if (!v.mWorld || !HasBeachIsland()) {
+    if (!v.mWorld || !HasBeachIsland(v.mWorldIndex)) {
         return;
     }
     float x0 = 0.0f;
     float x1 = 0.0f;
     float deck = 0.0f;
-    IslandJetty(x0, x1, deck);
+    IslandJetty(v.mWorldIndex, x0, x1, deck);
     if (v.mCamX > x1 + CULL || x0 - v.mCamX > screenW + CULL) {
         return;
     }
@@ -132,37 +132,38 @@ void DrawIslandJetty(const HarbourView& v, float screenW) {
 }
 
 void DrawRuinJetty(const HarbourView& v, float screenW) {
-    if (!v.mWater || !HasRuinIsland()) {
+    const int world = v.mWorldIndex;
+    if (!v.mWater || !HasRuinIsland(world)) {
         return;
     }
     const Water& water = *v.mWater;
     float x0 = 0.0f;
     float x1 = 0.0f;
     float deck = 0.0f;
-    RuinJetty(x0, x1, deck);
+    RuinJetty(world, x0, x1, deck);
     float bottomX = 0.0f;
     float bottomY = 0.0f;
     float topX = 0.0f;
     float topY = 0.0f;
-    RuinStairs(bottomX, bottomY, topX, topY);
+    RuinStairs(world, bottomX, bottomY, topX, topY);
     if (v.mCamX > topX + CULL || (x0 - 90.0f) - v.mCamX > screenW + CULL) {
         return;
     }
     Painter p(v);
-    const float floatEnd = RuinFloatEndX();
-    const float gangEnd = RuinGangwayEndX();
+    const float floatEnd = RuinFloatEndX(world);
+    const float gangEnd = RuinGangwayEndX(world);
     const float len = (floatEnd - x0) / static_cast<float>(RUIN_FLOAT_SECTIONS);
 
-    Chain(p, x0 + 1.0f, RuinFloatDeckY(x0, water) + PONTOON_DECK, -1.0f);
-    Chain(p, floatEnd - 1.0f, RuinFloatDeckY(floatEnd, water) + PONTOON_DECK, 1.0f);
+    Chain(p, x0 + 1.0f, RuinFloatDeckY(world, x0, water) + PONTOON_DECK, -1.0f);
+    Chain(p, floatEnd - 1.0f, RuinFloatDeckY(world, floatEnd, water) + PONTOON_DECK, 1.0f);
 
     // Four rigid sections, each riding the waves on two floats.
     const SDL_Color floatBody = p.lit(FLOAT_BODY);
     for (int i = 0; i < RUIN_FLOAT_SECTIONS; ++i) {
         const float a = x0 + len * static_cast<float>(i) + 0.3f;
         const float b = x0 + len * static_cast<float>(i + 1) - 0.3f;
-        const float ya = RuinFloatDeckY(a, water);
-        const float yb = RuinFloatDeckY(b, water);
+        const float ya = RuinFloatDeckY(world, a, water);
+        const float yb = RuinFloatDeckY(world, b, water);
         for (float f : {0.3f, 0.7f}) {
             const float fx = a + f * (b - a);
             const float fy = ya + f * (yb - ya) + PONTOON_DECK + 1.8f;
@@ -173,7 +174,7 @@ void DrawRuinJetty(const HarbourView& v, float screenW) {
 
     // The gangway from the pontoon's end up to the landing.
     const SDL_Color iron = p.lit(IRON);
-    const float gy0 = RuinFloatDeckY(floatEnd, water);
+    const float gy0 = RuinFloatDeckY(world, floatEnd, water);
     const float gy1 = bottomY + 1.0f;
     Deck(p, floatEnd - 1.0f, gangEnd + 0.5f, gy0, gy1, 1.6f, 2.5f);
     p.line(floatEnd, gy0 - 7.0f, gangEnd, gy1 - 7.0f, 0.6f, iron);
@@ -194,7 +195,7 @@ void DrawRuinJetty(const HarbourView& v, float screenW) {
 
     DrawStairs(p, bottomX, bottomY, topX, topY);
 
-    DrawJettyLamp(p, x0 + 10.0f, RuinFloatDeckY(x0 + 10.0f, water));
+    DrawJettyLamp(p, x0 + 10.0f, RuinFloatDeckY(world, x0 + 10.0f, water));
     p.flush();
 }
 

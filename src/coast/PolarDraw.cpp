@@ -27,7 +27,7 @@ struct Colorer {
     float mVis = 1.0f;
 
     SDL_Color operator()(SDL_Color c) const {
-        return mUnder ? LitUnderwater(c, mDepthM, mVis) : Ice::LitColor(mView, c, 0.0f);
+        return mUnder ? LitUnderwater(mView, c, mDepthM, mVis) : Ice::LitColor(mView, c, 0.0f);
     }
 };
 

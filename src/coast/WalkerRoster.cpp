@@ -12,33 +12,10 @@
 namespace Harbour {
 namespace {
 
-// The islanders live on the home coast's beach island; while another world is current the island
-// queries would answer for that world, so they are asked with the home coast made current.
-class HomeCoast {
-  public:
-    HomeCoast() : mWas(CurrentWorld()) { SetCurrentWorld(WORLD_HOME); }
-    ~HomeCoast() { SetCurrentWorld(mWas); }
-    HomeCoast(const HomeCoast&) = delete;
-    HomeCoast& operator=(const HomeCoast&) = delete;
-
-  private:
-    int mWas;
-};
-
-struct HomeBeach {
-    const IslandDef* mIsland = nullptr; // null when the home coast has no beach island
-};
-
-const HomeBeach& Home() {
-    static const HomeBeach home = [] {
-        HomeCoast coast;
-        HomeBeach h;
-        if (HasBeachIsland()) {
-            h.mIsland = &BeachIsland();
-        }
-        return h;
-    }();
-    return home;
+// The islanders live on the home coast's beach island, whichever world is being played.
+// Null when the home coast has no beach island.
+const IslandDef* HomeBeach() {
+    return HasBeachIsland(WORLD_HOME) ? &BeachIsland(WORLD_HOME) : nullptr;
 }
 
 Waypoint Point(float x, PathKind kind, float wait, bool inside) {
@@ -147,7 +124,7 @@ Walker Evening(PersonKind kind, const Hut& hut, float x, int act, float from, fl
 } // namespace
 
 float IslandWalkY(float x) {
-    const IslandDef* isl = Home().mIsland;
+    const IslandDef* isl = HomeBeach();
     if (isl == nullptr) {
         return 2.0f;
     }
@@ -222,22 +199,17 @@ std::vector<Walker> MakeWalkers(float lighthouseX, float hallX) {
 
 std::vector<Walker> MakeIslandWalkers() {
     std::vector<Walker> w;
-    if (Home().mIsland == nullptr) {
+    const IslandDef* isl = HomeBeach();
+    if (isl == nullptr) {
         return w;
     }
-    std::vector<IslandHut> huts;
-    std::vector<Palm> palms;
-    float cx = 0.0f;
-    {
-        HomeCoast coast;
-        huts = IslandHuts();
-        palms = BeachPalms();
-        cx = BeachCenterX();
-    }
+    const std::vector<IslandHut> huts = IslandHuts(WORLD_HOME);
+    const std::vector<Palm> palms = BeachPalms(WORLD_HOME);
+    const float cx = BeachCenterX(WORLD_HOME);
     if (huts.size() < 2) {
         return w;
     }
-    const float half = Home().mIsland->mWidth / 2.0f;
+    const float half = isl->mWidth / 2.0f;
     const Hut h1 = HutOf(huts[0]);
     const Hut h2 = HutOf(huts[1]);
     const float fire = cx + 0.66f * half;

@@ -162,7 +162,7 @@ BodyCell CellFor(Kind kind, float turn, float anim) {
 }
 
 const char* NameAt(const World& world, float wx, float wy, float time) {
-    if (CurrentWorld() != WORLD_HOME || !std::isfinite(wx) || !std::isfinite(wy)) {
+    if (world.kind() != WORLD_HOME || !std::isfinite(wx) || !std::isfinite(wy)) {
         return nullptr;
     }
     time = SafeTime(time);

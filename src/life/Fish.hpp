@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+class GameRandom;
 class World;
 class Water;
 class Boat;
@@ -205,15 +206,16 @@ class FishPopulation {
     float mBoatX1 = 0.0f;
     float mBoatRadiusPx = 0.0f;
 
-    // Fills the population of the current world; the seed is the world seed + 1.
-    void generate(const World& world, unsigned seed);
+    // Fills the population of the world's kind; the seed (the world seed + 1) seeds rng first.
+    void generate(const World& world, unsigned seed, GameRandom& rng);
 
-    // Once per frame, before the rod's update.
-    void update(int dtMs, const World& world, const Water& water, const Boat& boat, FishingRod& rod);
+    // Once per frame, before the rod's update. Everything random draws from rng.
+    void update(int dtMs, const World& world, const Water& water, const Boat& boat, FishingRod& rod,
+                GameRandom& rng);
     // After the rod's update: the hooked fish sits at the lure.
     void afterRodUpdate(const FishingRod& rod);
     // For each rod event with a fish; true only for a landed fish (record filled).
-    bool onRodEvent(int type, int fish, CatchRecord& landed);
+    bool onRodEvent(int type, int fish, CatchRecord& landed, GameRandom& rng);
     // German species name of a fish for the rod-event log, "?" for an index that names no fish.
     const char* eventFishName(int fish) const;
 
@@ -223,14 +225,17 @@ class FishPopulation {
     float activity(int species) const;
 
     // Predators, the net and the catch.
-    void predatorNear(float x, float y, float radiusPx);
+    void predatorNear(float x, float y, float radiusPx, GameRandom& rng);
     int findPrey(float x, float y, float radiusPx, float maxCm) const;
     bool canBeEaten(int fish) const;
+    bool eatFish(int fish, GameRandom& rng);
+    bool netFish(int fish, CatchRecord& record, GameRandom& rng);
+    void releaseFish(int fish, GameRandom& rng);
+    void scareAround(Vec2 where, float radiusPx, float strength, GameRandom& rng);
+    void startFlee(int fish, Vec2 from, float durationMs, GameRandom& rng);
+    // TRANSITIONAL: the sharks' calls, on the process generator, until they are handed the game's.
+    void predatorNear(float x, float y, float radiusPx);
     bool eatFish(int fish);
-    bool netFish(int fish, CatchRecord& record);
-    void releaseFish(int fish);
-    void scareAround(Vec2 where, float radiusPx, float strength);
-    void startFlee(int fish, Vec2 from, float durationMs);
 
     void getState(std::vector<FishSave>& fishSaves, std::vector<SchoolSave>& schoolSaves) const;
     // Ignored (returns false) unless both lists match the current population in length.
@@ -241,13 +246,13 @@ class FishPopulation {
     void draw(const FrameView& view) const;
     // A fish outside the population (e.g. in the net bag).
     void drawCaught(int species, float lengthCm, Vec2 pos, float turnPos, float vx, float vy, float tailPhase,
-                    float camX, float camY, float visibility) const;
+                    const FrameView& view, float visibility) const;
     // Species id of the visible fish nearest to the point, or -1.
     int speciesAt(float wx, float wy, const Lighting& light) const;
 
   private:
     struct Frame;
-    Fish newFish(int species);
+    Fish newFish(int species, GameRandom& rng);
     void scareSchoolOf(const Fish& fish, float fromX);
     void updateSchool(FishSchool& school, float dt, const Frame& frame);
     void updateFish(int idx, float dt, int dtMs, const Frame& frame);
@@ -256,6 +261,6 @@ class FishPopulation {
     void chooseWanderTarget(Fish& fish, const Frame& frame);
     void updateDead(int idx, const Frame& frame);
     bool schoolHasLiving(int school) const;
-    void respawn(int idx, const World& world);
-    void drawFish(const Fish& fish, float camX, float camY, float visibility) const;
+    void respawn(int idx, const World& world, GameRandom& rng);
+    void drawFish(const Fish& fish, const FrameView& view, float visibility) const;
 };

@@ -15,6 +15,7 @@ struct FishPopulation::Frame {
     const Boat& mBoat;
     FishingRod& mRod;
     float mBoatSpeedMps;
+    GameRandom& mRng;
 };
 
 namespace {
@@ -47,19 +48,19 @@ float SignOf(float v) {
 } // namespace
 
 void FishPopulation::update(int dtMs, const World& world, const Water& water, const Boat& boat,
-                            FishingRod& rod) {
+                            FishingRod& rod, GameRandom& rng) {
     float dt = static_cast<float>(dtMs) / 1000.0f;
     mTime += dt;
     mViewCenterX = boat.mX;
     Vec2 splash;
     if (rod.takeSplash(splash)) {
-        scareAround(splash, 70.0f, 1.0f);
+        scareAround(splash, 70.0f, 1.0f, rng);
     }
     mBoatX0 = boat.mX - 45.0f;
     mBoatX1 = boat.mX + 45.0f;
     mBoatRadiusPx = 10.0f * (3.0f + 2.5f * boat.speedMps() + 3.0f * boat.engineLoad());
 
-    Frame frame{world, water, boat, rod, boat.speedMps()};
+    Frame frame{world, water, boat, rod, boat.speedMps(), rng};
     for (FishSchool& school : mSchools) {
         updateSchool(school, dt, frame);
     }
@@ -82,11 +83,12 @@ void FishPopulation::updateSchool(FishSchool& school, float dt, const Frame& fra
 
     school.mDecisionMs -= 1000.0f * dt;
     if (school.mDecisionMs <= 0.0f) {
-        school.mDecisionMs = 4000.0f + 6000.0f * Frand();
-        if (Frand() < 0.3f) {
+        school.mDecisionMs = 4000.0f + 6000.0f * frame.mRng.frand();
+        if (frame.mRng.frand() < 0.3f) {
             school.mDir = -school.mDir;
         }
-        school.mTargetDepthPx = 10.0f * (sp.mDepthMinM + Frand() * (sp.mDepthMaxM - sp.mDepthMinM));
+        school.mTargetDepthPx =
+            10.0f * (sp.mDepthMinM + frame.mRng.frand() * (sp.mDepthMaxM - sp.mDepthMinM));
         bool huntsBait = school.mSpecies == SPECIES_MACKEREL || school.mSpecies == SPECIES_POLLACK;
         if (huntsBait && school.mScareMs <= 0.0f) {
             for (const Vec2& bait : mForage) {
@@ -94,20 +96,20 @@ void FishPopulation::updateSchool(FishSchool& school, float dt, const Frame& fra
                 float dy = bait.y - school.mCenter.y;
                 if (dx * dx + dy * dy < 1500.0f * 1500.0f && bait.x >= school.mHomeMinPx &&
                     bait.x <= school.mHomeMaxPx) {
-                    if (Frand() < 0.85f) {
+                    if (frame.mRng.frand() < 0.85f) {
                         school.mDir = SignOf(dx);
                         school.mTargetDepthPx = bait.y;
-                        school.mDecisionMs = 2000.0f + 2000.0f * Frand();
+                        school.mDecisionMs = 2000.0f + 2000.0f * frame.mRng.frand();
                     }
                     break;
                 }
             }
         }
         if (rod.isInWater() && school.mScareMs <= 0.0f && std::fabs(rod.mPos.x - school.mCenter.x) < 600.0f &&
-            Frand() < std::min(0.9f, 0.6f * sp.mCuriosity * activity(school.mSpecies))) {
+            frame.mRng.frand() < std::min(0.9f, 0.6f * sp.mCuriosity * activity(school.mSpecies))) {
             school.mDir = SignOf(rod.mPos.x - school.mCenter.x);
             school.mTargetDepthPx = rod.mPos.y;
-            school.mDecisionMs = 3000.0f + 3000.0f * Frand();
+            school.mDecisionMs = 3000.0f + 3000.0f * frame.mRng.frand();
         }
     }
 
@@ -162,7 +164,7 @@ void FishPopulation::updateFish(int idx, float dt, int dtMs, const Frame& frame)
     // The rod can be reset without an event (teleport, world change): then the fish is free again.
     if (fish.mState == Fish::STATE_HOOKED && rod.mHookedFish != idx) {
         fish.mState = Fish::STATE_SWIM;
-        startFlee(idx, {fish.mPos.x + 10.0f * fish.mFacing, fish.mPos.y - 10.0f}, 4000.0f);
+        startFlee(idx, {fish.mPos.x + 10.0f * fish.mFacing, fish.mPos.y - 10.0f}, 4000.0f, frame.mRng);
         fish.mCooldownMs = 40000.0f;
     }
     // Between the strike and its event the rod already holds the fish as hooked.
@@ -197,32 +199,32 @@ void FishPopulation::updateHooked(int idx, float dt, int dtMs, const Frame& fram
 
     fish.mRunMs -= static_cast<float>(dtMs);
     if (fish.mRunMs <= 0.0f) {
-        bool rest = Frand() < 0.25f;
+        bool rest = frame.mRng.frand() < 0.25f;
         float away = fish.mPos.x >= frame.mBoat.mX ? 1.0f : -1.0f;
-        float dx = Frand() < 0.75f ? away : -away;
+        float dx = frame.mRng.frand() < 0.75f ? away : -away;
         float dy = 0.0f;
         switch (fish.mSpecies) {
         case SPECIES_COD:
         case SPECIES_TOOTHFISH:
-            dy = 0.3f + 0.6f * Frand();
+            dy = 0.3f + 0.6f * frame.mRng.frand();
             break;
         case SPECIES_POLLACK:
         case SPECIES_WRASSE:
         case SPECIES_ROCKCOD:
-            dy = 0.45f + 0.5f * Frand();
+            dy = 0.45f + 0.5f * frame.mRng.frand();
             break;
         default:
-            dy = sp.mNearBottom ? 0.1f + 0.5f * Frand() : 1.2f * (Frand() - 0.4f);
+            dy = sp.mNearBottom ? 0.1f + 0.5f * frame.mRng.frand() : 1.2f * (frame.mRng.frand() - 0.4f);
             break;
         }
         fish.mRunDir = Unit({dx, dy});
-        fish.mRunIntensity = rest ? 0.15f : 0.55f + 0.45f * Frand();
-        fish.mRunMs = rest ? 800.0f + 600.0f * Frand() : 900.0f + 1800.0f * Frand();
+        fish.mRunIntensity = rest ? 0.15f : 0.55f + 0.45f * frame.mRng.frand();
+        fish.mRunMs = rest ? 800.0f + 600.0f * frame.mRng.frand() : 900.0f + 1800.0f * frame.mRng.frand();
     }
 
     fish.mJerkMs = std::max(0.0f, fish.mJerkMs - static_cast<float>(dtMs));
-    if (fish.mJerkMs <= 0.0f && fish.mRunIntensity > 0.3f && Frand() < sp.mJerksPerS * dt) {
-        fish.mJerkMs = 220.0f + 260.0f * Frand();
+    if (fish.mJerkMs <= 0.0f && fish.mRunIntensity > 0.3f && frame.mRng.frand() < sp.mJerksPerS * dt) {
+        fish.mJerkMs = 220.0f + 260.0f * frame.mRng.frand();
     }
     float jerk = fish.mJerkMs > 0.0f ? 1.6f : 1.0f;
 
@@ -255,20 +257,20 @@ void FishPopulation::chooseWanderTarget(Fish& fish, const Frame& frame) {
         fish.mSpecies == SPECIES_PLAICE ? 0.7f : (fish.mSpecies == SPECIES_GURNARD ? 0.4f : 0.3f);
     bool asleep = fish.mSpecies == SPECIES_WRASSE && mDaylight < 0.15f;
 
-    if (lureNear && !asleep && Frand() < 0.15f) {
-        float x = Clamp(rod.mPos.x + (Frand() - 0.5f) * 80.0f, homeMin, homeMax);
-        float gap = GroundGapM(fish.mSpecies, 0.5f * Frand());
+    if (lureNear && !asleep && frame.mRng.frand() < 0.15f) {
+        float x = Clamp(rod.mPos.x + (frame.mRng.frand() - 0.5f) * 80.0f, homeMin, homeMax);
+        float gap = GroundGapM(fish.mSpecies, 0.5f * frame.mRng.frand());
         if (HabitatOk(fish.mSpecies, world, x)) {
             fish.mTarget = {x, world.groundY(x) - 10.0f * gap};
-            fish.mTargetMs = 6000.0f + 4000.0f * Frand();
+            fish.mTargetMs = 6000.0f + 4000.0f * frame.mRng.frand();
             fish.mResting = false;
             return;
         }
     }
-    if (asleep || Frand() < restChance) {
+    if (asleep || frame.mRng.frand() < restChance) {
         fish.mTarget = fish.mPos;
-        fish.mTargetMs =
-            fish.mSpecies == SPECIES_PLAICE ? 8000.0f + 12000.0f * Frand() : 3000.0f + 3000.0f * Frand();
+        fish.mTargetMs = fish.mSpecies == SPECIES_PLAICE ? 8000.0f + 12000.0f * frame.mRng.frand()
+                                                         : 3000.0f + 3000.0f * frame.mRng.frand();
         fish.mResting = true;
         return;
     }
@@ -276,17 +278,17 @@ void FishPopulation::chooseWanderTarget(Fish& fish, const Frame& frame) {
     float gap = 0.0f;
     bool found = false;
     for (int attempt = 0; attempt < 6 && !found; ++attempt) {
-        float step = (10.0f + 40.0f * Frand()) * 10.0f;
-        float sign = Frand() < 0.5f ? -1.0f : 1.0f;
+        float step = (10.0f + 40.0f * frame.mRng.frand()) * 10.0f;
+        float sign = frame.mRng.frand() < 0.5f ? -1.0f : 1.0f;
         float tx = Clamp(fish.mPos.x + sign * step, homeMin, homeMax);
-        gap = GroundGapM(fish.mSpecies, Frand());
+        gap = GroundGapM(fish.mSpecies, frame.mRng.frand());
         if (HabitatOk(fish.mSpecies, world, tx)) {
             x = tx;
             found = true;
         }
     }
     fish.mTarget = {x, world.groundY(x) - 10.0f * gap};
-    fish.mTargetMs = 8000.0f + 8000.0f * Frand();
+    fish.mTargetMs = 8000.0f + 8000.0f * frame.mRng.frand();
     fish.mResting = false;
 }
 
@@ -304,7 +306,7 @@ void FishPopulation::updateFree(int idx, float dt, int dtMs, const Frame& frame)
 
     if (solitary && fish.mState == Fish::STATE_SWIM && frame.mBoatSpeedMps > BOAT_SCARE_MPS &&
         std::fabs(frame.mBoat.mX - fish.mPos.x) < BOAT_SCARE_RANGE_PX && fish.mPos.y < 130.0f) {
-        startFlee(idx, {frame.mBoat.mX, frame.mBoat.mY}, 2000.0f);
+        startFlee(idx, {frame.mBoat.mX, frame.mBoat.mY}, 2000.0f, frame.mRng);
     }
 
     Vec2 mouth{fish.mPos.x + fish.mFacing * 0.5f * len, fish.mPos.y};
@@ -316,10 +318,10 @@ void FishPopulation::updateFree(int idx, float dt, int dtMs, const Frame& frame)
         mInterestedCount <= 2 && baitDist < perceptionPx) {
         float chance =
             LureAppeal(fish.mSpecies, rod, world) * 1.5f * sp.mCuriosity * activity(fish.mSpecies) * dt;
-        if (Frand() < chance) {
+        if (frame.mRng.frand() < chance) {
             fish.mState = Fish::STATE_INTERESTED;
             fish.mStateMs = 0.0f;
-            fish.mTargetMs = (0.7f + 0.6f * Frand()) * sp.mInspectMs;
+            fish.mTargetMs = (0.7f + 0.6f * frame.mRng.frand()) * sp.mInspectMs;
             fish.mFastMs = 0.0f;
             ++mInterestedCount;
         }
@@ -334,7 +336,7 @@ void FishPopulation::updateFree(int idx, float dt, int dtMs, const Frame& frame)
         }
         if (!rod.canBeBitten() || baitDist > 1.6f * perceptionPx || fish.mFastMs > 800.0f) {
             fish.mState = Fish::STATE_SWIM;
-            fish.mCooldownMs = 3000.0f + 4000.0f * Frand();
+            fish.mCooldownMs = 3000.0f + 4000.0f * frame.mRng.frand();
         } else {
             fish.mFacing = toBait.x >= 0.0f ? 1.0f : -1.0f;
             float hold = 5.0f + 0.15f * len;
@@ -347,12 +349,13 @@ void FishPopulation::updateFree(int idx, float dt, int dtMs, const Frame& frame)
                 fish.mStateMs += static_cast<float>(dtMs);
             }
             if (fish.mStateMs >= fish.mTargetMs) {
-                if (Frand() < LureAppeal(fish.mSpecies, rod, world) * sp.mAggression && rod.canBeBitten()) {
+                if (frame.mRng.frand() < LureAppeal(fish.mSpecies, rod, world) * sp.mAggression &&
+                    rod.canBeBitten()) {
                     fish.mState = Fish::STATE_BITING;
                     rod.notifyBite(idx, sp.mBiteWindowMs);
                 } else {
                     fish.mState = Fish::STATE_SWIM;
-                    fish.mCooldownMs = 4000.0f + 4000.0f * Frand();
+                    fish.mCooldownMs = 4000.0f + 4000.0f * frame.mRng.frand();
                     fish.mTarget = {fish.mPos.x - fish.mFacing * 200.0f, fish.mPos.y};
                     fish.mTargetMs = 3000.0f;
                     fish.mResting = false;
@@ -510,28 +513,29 @@ void FishPopulation::updateDead(int idx, const Frame& frame) {
     if (inSchool && !fish.mRecoverySlowed && !schoolHasLiving(fish.mSchool)) {
         // A wiped-out school takes one more full period to come back.
         fish.mRecoverySlowed = true;
-        fish.mRecoveryMin = (0.7f + 0.6f * Frand()) * GetFishSpecies(fish.mSpecies).mRecoveryMin;
+        fish.mRecoveryMin = (0.7f + 0.6f * frame.mRng.frand()) * GetFishSpecies(fish.mSpecies).mRecoveryMin;
         return;
     }
     if (std::fabs(homeX - mViewCenterX) >= RESPAWN_MIN_DISTANCE_PX) {
-        respawn(idx, frame.mWorld);
+        respawn(idx, frame.mWorld, frame.mRng);
     } else {
         // Never reappear in front of the player.
         fish.mRecoveryMin = 5.0f;
     }
 }
 
-void FishPopulation::respawn(int idx, const World& world) {
+void FishPopulation::respawn(int idx, const World& world, GameRandom& rng) {
     Fish& fish = mFish[idx];
     const FishSpecies& sp = GetFishSpecies(fish.mSpecies);
-    float r = Frand();
+    float r = rng.frand();
     fish.mLengthCm = sp.mMinCm + (sp.mMaxCm - sp.mMinCm) * r * r;
     fish.mWeightKg = sp.mWeightFactor * fish.mLengthCm * fish.mLengthCm * fish.mLengthCm / 1000000.0f;
     if (fish.mSchool >= 0 && fish.mSchool < static_cast<int>(mSchools.size())) {
         const FishSchool& school = mSchools[fish.mSchool];
         fish.mPos = {school.mCenter.x + fish.mOffset.x, school.mCenter.y + fish.mOffset.y};
     } else {
-        float x = Clamp(fish.mHomeX + (Frand() - 0.5f) * 800.0f, 10.0f * sp.mHomeMinM, 10.0f * sp.mHomeMaxM);
+        float x =
+            Clamp(fish.mHomeX + (rng.frand() - 0.5f) * 800.0f, 10.0f * sp.mHomeMinM, 10.0f * sp.mHomeMaxM);
         if (!HabitatOk(fish.mSpecies, world, x)) {
             x = fish.mHomeX;
         }
@@ -560,7 +564,7 @@ void FishPopulation::afterRodUpdate(const FishingRod& rod) {
     fish.mVel = rod.mVel;
 }
 
-bool FishPopulation::onRodEvent(int type, int idx, CatchRecord& landed) {
+bool FishPopulation::onRodEvent(int type, int idx, CatchRecord& landed, GameRandom& rng) {
     if (idx < 0 || idx >= static_cast<int>(mFish.size()) || !mFish[idx].mAlive) {
         return false;
     }
@@ -573,19 +577,19 @@ bool FishPopulation::onRodEvent(int type, int idx, CatchRecord& landed) {
         fish.mRunMs = 0.0f;
         fish.mJerkMs = 0.0f;
         if (fish.mSchool >= 0) {
-            scareAround(fish.mPos, 100.0f, 1.0f);
+            scareAround(fish.mPos, 100.0f, 1.0f, rng);
         }
         return false;
     case FishingRod::EVENT_MISSED:
         // Turns away from the lure.
         fish.mState = Fish::STATE_SWIM;
-        startFlee(idx, behind, 2500.0f);
+        startFlee(idx, behind, 2500.0f, rng);
         fish.mCooldownMs = 20000.0f;
         return false;
     case FishingRod::EVENT_LINE_BROKE:
     case FishingRod::EVENT_ESCAPED:
         fish.mState = Fish::STATE_SWIM;
-        startFlee(idx, {behind.x, behind.y - 10.0f}, 4000.0f);
+        startFlee(idx, {behind.x, behind.y - 10.0f}, 4000.0f, rng);
         fish.mCooldownMs = 40000.0f;
         return false;
     case FishingRod::EVENT_LANDED:
@@ -593,7 +597,7 @@ bool FishPopulation::onRodEvent(int type, int idx, CatchRecord& landed) {
         landed.mLengthCm = fish.mLengthCm;
         landed.mWeightKg = fish.mWeightKg;
         fish.mAlive = false;
-        fish.mRecoveryMin = (0.7f + 0.6f * Frand()) * GetFishSpecies(fish.mSpecies).mRecoveryMin;
+        fish.mRecoveryMin = (0.7f + 0.6f * rng.frand()) * GetFishSpecies(fish.mSpecies).mRecoveryMin;
         fish.mRecoverySlowed = false;
         fish.mState = Fish::STATE_SWIM;
         return true;

@@ -27,7 +27,7 @@ void FishPopulation::unloadSprites() {
     }
 }
 
-void FishPopulation::drawFish(const Fish& fish, float camX, float camY, float visibility) const {
+void FishPopulation::drawFish(const Fish& fish, const FrameView& view, float visibility) const {
     if (fish.mSpecies < 0 || fish.mSpecies >= SPECIES_COUNT) {
         return;
     }
@@ -59,15 +59,15 @@ void FishPopulation::drawFish(const Fish& fish, float camX, float camY, float vi
     // so with falling visibility the fish fades into the water colour.
     float depthM = std::max(0.0f, fish.mPos.y / 10.0f);
     float fog = 0.6f * depthM;
-    SDL_Color black = FoggedByDepthDay(Rgba(0, 0, 0, 255), fog);
-    SDL_Color white = FoggedByDepthDay(Rgba(255, 255, 255, 255), fog);
+    SDL_Color black = FoggedByDepthDay(view.mWorldIndex, Rgba(0, 0, 0, 255), fog);
+    SDL_Color white = FoggedByDepthDay(view.mWorldIndex, Rgba(255, 255, 255, 255), fog);
     SDL_Color tint{Channel((white.r - black.r) * visibility), Channel((white.g - black.g) * visibility),
                    Channel((white.b - black.b) * visibility), 255};
-    SDL_Color glow = MixColor(WaterColorAtDepth(depthM), black, visibility);
+    SDL_Color glow = MixColor(WaterColorAtDepth(view, depthM), black, visibility);
     glow.a = 255;
 
-    float x = fish.mPos.x - camX;
-    float y = fish.mPos.y - camY;
+    float x = fish.mPos.x - view.mCamX;
+    float y = fish.mPos.y - view.mCamY;
     float ox = 0.5f * static_cast<float>(sprite.mCellW);
     float oy = 0.5f * static_cast<float>(sprite.mCellH);
     sheet.draw(col, row, x, y, ox, oy, scale, angle, mirrored, tint);
@@ -91,12 +91,12 @@ void FishPopulation::draw(const FrameView& view) const {
         if (visibility < FISH_MIN_VISIBILITY) {
             continue;
         }
-        drawFish(fish, camX, camY, visibility);
+        drawFish(fish, view, visibility);
     }
 }
 
 void FishPopulation::drawCaught(int species, float lengthCm, Vec2 pos, float turnPos, float vx, float vy,
-                                float tailPhase, float camX, float camY, float visibility) const {
+                                float tailPhase, const FrameView& view, float visibility) const {
     Fish fish = mFish.empty() ? Fish{} : mFish[0];
     fish.mSpecies = species;
     fish.mLengthCm = lengthCm;
@@ -104,7 +104,7 @@ void FishPopulation::drawCaught(int species, float lengthCm, Vec2 pos, float tur
     fish.mTurnPos = turnPos;
     fish.mVel = {vx, vy};
     fish.mTailPhase = tailPhase;
-    drawFish(fish, camX, camY, visibility);
+    drawFish(fish, view, visibility);
 }
 
 int FishPopulation::speciesAt(float wx, float wy, const Lighting& light) const {

@@ -17,30 +17,30 @@ bool Finite(float v) {
 
 } // namespace
 
-Fish FishPopulation::newFish(int species) {
+Fish FishPopulation::newFish(int species, GameRandom& rng) {
     const FishSpecies& sp = GetFishSpecies(species);
     Fish fish;
     fish.mSpecies = species;
-    float r = Frand();
+    float r = rng.frand();
     // Squaring makes small fish commoner.
     fish.mLengthCm = sp.mMinCm + (sp.mMaxCm - sp.mMinCm) * r * r;
     fish.mWeightKg = sp.mWeightFactor * fish.mLengthCm * fish.mLengthCm * fish.mLengthCm / 1000000.0f;
-    fish.mFacing = Frand() < 0.5f ? -1.0f : 1.0f;
+    fish.mFacing = rng.frand() < 0.5f ? -1.0f : 1.0f;
     fish.mTurnPos = fish.mFacing;
-    fish.mTailPhase = Frand() * 6.28f;
+    fish.mTailPhase = rng.frand() * 6.28f;
     return fish;
 }
 
-void FishPopulation::generate(const World& world, unsigned seed) {
-    GameSrand(seed);
+void FishPopulation::generate(const World& world, unsigned seed, GameRandom& rng) {
+    rng.seed(seed);
     mPendingRecoveryMin = 0.0f;
     mFish.clear();
     mSchools.clear();
     mInterestedCount = 0;
-    int currentWorld = CurrentWorld();
+    const int worldKind = world.kind();
 
     for (int id = 0; id < SPECIES_COUNT; ++id) {
-        if (SpeciesWorld(id) != currentWorld) {
+        if (SpeciesWorld(id) != worldKind) {
             continue;
         }
         const FishSpecies& sp = GetFishSpecies(id);
@@ -50,25 +50,25 @@ void FishPopulation::generate(const World& world, unsigned seed) {
         for (int k = 0; k < sp.mSchools; ++k) {
             FishSchool school;
             school.mSpecies = id;
-            float x =
-                hMin + (Frand() + static_cast<float>(k)) * (hMax - hMin) / static_cast<float>(sp.mSchools);
+            float x = hMin +
+                      (rng.frand() + static_cast<float>(k)) * (hMax - hMin) / static_cast<float>(sp.mSchools);
             school.mHomeMinPx = std::max(hMin, x - 1500.0f);
             school.mHomeMaxPx = std::min(hMax, x + 1500.0f);
-            float depth = 10.0f * (sp.mDepthMinM + Frand() * (sp.mDepthMaxM - sp.mDepthMinM));
+            float depth = 10.0f * (sp.mDepthMinM + rng.frand() * (sp.mDepthMaxM - sp.mDepthMinM));
             school.mTargetDepthPx = std::min(depth, world.groundY(x) - 30.0f);
             school.mCenter = {x, school.mTargetDepthPx};
-            school.mDir = Frand() < 0.5f ? -1.0f : 1.0f;
-            school.mDecisionMs = 2000.0f + 6000.0f * Frand();
+            school.mDir = rng.frand() < 0.5f ? -1.0f : 1.0f;
+            school.mDecisionMs = 2000.0f + 6000.0f * rng.frand();
             school.mScareMs = 0.0f;
             school.mFirstFish = static_cast<int>(mFish.size());
-            int count = sp.mSchoolMin + GameRand() % (sp.mSchoolMax - sp.mSchoolMin + 1);
+            int count = sp.mSchoolMin + rng.next() % (sp.mSchoolMax - sp.mSchoolMin + 1);
             school.mFishCount = count;
             int schoolIndex = static_cast<int>(mSchools.size());
             for (int m = 0; m < count; ++m) {
-                Fish fish = newFish(id);
+                Fish fish = newFish(id, rng);
                 fish.mSchool = schoolIndex;
-                float a = Frand() * TWO_PI_F;
-                float r = std::sqrt(Frand());
+                float a = rng.frand() * TWO_PI_F;
+                float r = std::sqrt(rng.frand());
                 fish.mOffset = {std::cos(a) * r * 90.0f, std::sin(a) * r * 32.0f};
                 fish.mPos = {school.mCenter.x + fish.mOffset.x, school.mCenter.y + fish.mOffset.y};
                 fish.mFacing = school.mDir;
@@ -79,13 +79,13 @@ void FishPopulation::generate(const World& world, unsigned seed) {
         }
 
         for (int n = 0; n < sp.mSolitary; ++n) {
-            Fish fish = newFish(id);
-            float x = 10.0f * (sp.mHomeMinM + Frand() * (sp.mHomeMaxM - sp.mHomeMinM));
+            Fish fish = newFish(id, rng);
+            float x = 10.0f * (sp.mHomeMinM + rng.frand() * (sp.mHomeMaxM - sp.mHomeMinM));
             // A species without suitable ground keeps its last draw.
             for (int redraw = 0; redraw < SOLITARY_MAX_REDRAWS && !HabitatOk(id, world, x); ++redraw) {
-                x = 10.0f * (sp.mHomeMinM + Frand() * (sp.mHomeMaxM - sp.mHomeMinM));
+                x = 10.0f * (sp.mHomeMinM + rng.frand() * (sp.mHomeMaxM - sp.mHomeMinM));
             }
-            fish.mPos = {x, world.groundY(x) - 10.0f * GroundGapM(id, Frand())};
+            fish.mPos = {x, world.groundY(x) - 10.0f * GroundGapM(id, rng.frand())};
             fish.mTarget = fish.mPos;
             fish.mHomeX = x;
             mFish.push_back(fish);
@@ -110,7 +110,7 @@ float FishPopulation::activity(int species) const {
     return SpeciesActivity(species, mDaylight, mTwilight);
 }
 
-void FishPopulation::startFlee(int idx, Vec2 from, float durationMs) {
+void FishPopulation::startFlee(int idx, Vec2 from, float durationMs, GameRandom& rng) {
     if (idx < 0 || idx >= static_cast<int>(mFish.size())) {
         return;
     }
@@ -122,7 +122,7 @@ void FishPopulation::startFlee(int idx, Vec2 from, float durationMs) {
     float dy = fish.mPos.y - from.y;
     float len = std::sqrt(dx * dx + dy * dy);
     if (len < 0.001f) {
-        dx = Frand() < 0.5f ? -1.0f : 1.0f;
+        dx = rng.frand() < 0.5f ? -1.0f : 1.0f;
         dy = 0.3f;
         len = 1.0f;
     }
@@ -145,7 +145,7 @@ void FishPopulation::scareSchoolOf(const Fish& fish, float fromX) {
     school.mDir = fish.mPos.x >= fromX ? 1.0f : -1.0f;
 }
 
-void FishPopulation::scareAround(Vec2 where, float radiusPx, float strength) {
+void FishPopulation::scareAround(Vec2 where, float radiusPx, float strength, GameRandom& rng) {
     for (int i = 0; i < static_cast<int>(mFish.size()); ++i) {
         Fish& fish = mFish[i];
         if (!fish.mAlive || (fish.mState != Fish::STATE_SWIM && fish.mState != Fish::STATE_INTERESTED)) {
@@ -155,13 +155,13 @@ void FishPopulation::scareAround(Vec2 where, float radiusPx, float strength) {
         float dx = fish.mPos.x - where.x;
         float dy = fish.mPos.y - where.y;
         if (dx * dx + dy * dy < r * r) {
-            startFlee(i, where, 1500.0f + 1500.0f * Frand());
+            startFlee(i, where, 1500.0f + 1500.0f * rng.frand(), rng);
             scareSchoolOf(fish, where.x);
         }
     }
 }
 
-void FishPopulation::predatorNear(float x, float y, float radiusPx) {
+void FishPopulation::predatorNear(float x, float y, float radiusPx, GameRandom& rng) {
     for (int i = 0; i < static_cast<int>(mFish.size()); ++i) {
         Fish& fish = mFish[i];
         if (!fish.mAlive || (fish.mState != Fish::STATE_SWIM && fish.mState != Fish::STATE_INTERESTED)) {
@@ -170,10 +170,14 @@ void FishPopulation::predatorNear(float x, float y, float radiusPx) {
         float dx = fish.mPos.x - x;
         float dy = fish.mPos.y - y;
         if (dx * dx + dy * dy < radiusPx * radiusPx) {
-            startFlee(i, {x, y}, 1500.0f + 1500.0f * Frand());
+            startFlee(i, {x, y}, 1500.0f + 1500.0f * rng.frand(), rng);
             scareSchoolOf(fish, x);
         }
     }
+}
+
+void FishPopulation::predatorNear(float x, float y, float radiusPx) {
+    predatorNear(x, y, radiusPx, ProcessRandom());
 }
 
 bool FishPopulation::canBeEaten(int idx) const {
@@ -203,19 +207,23 @@ int FishPopulation::findPrey(float x, float y, float radiusPx, float maxCm) cons
     return best;
 }
 
-bool FishPopulation::eatFish(int idx) {
+bool FishPopulation::eatFish(int idx, GameRandom& rng) {
     if (!canBeEaten(idx)) {
         return false;
     }
     Fish& fish = mFish[idx];
     fish.mAlive = false;
     fish.mState = Fish::STATE_SWIM;
-    fish.mRecoveryMin = (0.7f + 0.6f * Frand()) * GetFishSpecies(fish.mSpecies).mRecoveryMin;
+    fish.mRecoveryMin = (0.7f + 0.6f * rng.frand()) * GetFishSpecies(fish.mSpecies).mRecoveryMin;
     fish.mRecoverySlowed = false;
     return true;
 }
 
-bool FishPopulation::netFish(int idx, CatchRecord& record) {
+bool FishPopulation::eatFish(int idx) {
+    return eatFish(idx, ProcessRandom());
+}
+
+bool FishPopulation::netFish(int idx, CatchRecord& record, GameRandom& rng) {
     if (!canBeEaten(idx)) {
         return false;
     }
@@ -223,10 +231,10 @@ bool FishPopulation::netFish(int idx, CatchRecord& record) {
     record.mSpecies = fish.mSpecies;
     record.mLengthCm = fish.mLengthCm;
     record.mWeightKg = fish.mWeightKg;
-    return eatFish(idx);
+    return eatFish(idx, rng);
 }
 
-void FishPopulation::releaseFish(int idx) {
+void FishPopulation::releaseFish(int idx, GameRandom& rng) {
     if (idx < 0 || idx >= static_cast<int>(mFish.size())) {
         return;
     }
@@ -234,7 +242,7 @@ void FishPopulation::releaseFish(int idx) {
     fish.mAlive = true;
     fish.mState = Fish::STATE_SWIM;
     fish.mCooldownMs = 40000.0f;
-    startFlee(idx, {fish.mPos.x + 10.0f * fish.mFacing, fish.mPos.y - 10.0f}, 3000.0f);
+    startFlee(idx, {fish.mPos.x + 10.0f * fish.mFacing, fish.mPos.y - 10.0f}, 3000.0f, rng);
 }
 
 void FishPopulation::getState(std::vector<FishSave>& fishSaves, std::vector<SchoolSave>& schoolSaves) const {

@@ -180,7 +180,7 @@ JellyPose Place(const World& world, const Jelly& j, float time) {
 }
 
 const char* NameAt(const World& world, const Lighting& light, float wx, float wy, float time) {
-    if (CurrentWorld() != WORLD_HOME || !std::isfinite(wx) || !std::isfinite(wy)) {
+    if (world.kind() != WORLD_HOME || !std::isfinite(wx) || !std::isfinite(wy)) {
         return nullptr;
     }
     for (const Jelly& j : Jellies()) {

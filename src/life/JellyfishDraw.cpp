@@ -70,7 +70,7 @@ struct Ctx {
     float mBase[3] = {0.0f, 0.0f, 0.0f};
     float mScale[3] = {1.0f, 1.0f, 1.0f};
 
-    void setLight() {
+    void setLight(const FrameView& view) {
         if (mDeep) {
             for (int k = 0; k < 3; ++k) {
                 mBase[k] = 0.0f;
@@ -79,8 +79,8 @@ struct Ctx {
             return;
         }
         // Lighting under water blends the colour with water colours: two probes fix the map.
-        const SDL_Color black = LitUnderwater(SDL_Color{0, 0, 0, 255}, mDepthM, mVis);
-        const SDL_Color white = LitUnderwater(SDL_Color{255, 255, 255, 255}, mDepthM, mVis);
+        const SDL_Color black = LitUnderwater(view, SDL_Color{0, 0, 0, 255}, mDepthM, mVis);
+        const SDL_Color white = LitUnderwater(view, SDL_Color{255, 255, 255, 255}, mDepthM, mVis);
         const float lo[3] = {static_cast<float>(black.r), static_cast<float>(black.g),
                              static_cast<float>(black.b)};
         const float hi[3] = {static_cast<float>(white.r), static_cast<float>(white.g),
@@ -534,7 +534,7 @@ void Draw(const FrameView& view) {
         c.mSeed = j.mSeed;
         c.mDeep = deep;
         c.mFine = j.mSizePx * zoom >= FINE_SIZE_PX;
-        c.setLight();
+        c.setLight(view);
 
         Bell bell;
         bell.mC = pose.mContraction;

@@ -1,6 +1,7 @@
 // The trawl's winch, the mouth's path behind the boat, the hanging bag and what it catches.
 #include "NetGear.hpp"
 
+#include "CRandom.hpp"
 #include "Seabed.hpp"
 #include "Water.hpp"
 #include "World.hpp"
@@ -89,7 +90,7 @@ void NetGear::deploy(Vec2 gantry) {
 }
 
 bool NetGear::update(int dtMs, bool lower, bool haul, Vec2 gantry, float boatVx, const Water& water,
-                     const World& world, FishPopulation& fish) {
+                     World& world, FishPopulation& fish, GameRandom& rng) {
     const float dt = static_cast<float>(std::max(0, dtMs)) / 1000.0f;
     const float dtGuard = std::max(dt, 0.001f);
     mTime += dt;
@@ -161,7 +162,7 @@ bool NetGear::update(int dtMs, bool lower, bool haul, Vec2 gantry, float boatVx,
 
     if (mMouth.y - water.surfaceY(mMouth.x) > CATCH_MIN_DEPTH_PX) {
         if (mBagKg < NET_CAPACITY_KG) {
-            catchFish(fish);
+            catchFish(fish, rng);
         }
         if (mBagKg < NET_CAPACITY_KG) {
             catchCritters(world, water.mTime);
@@ -207,7 +208,7 @@ bool NetGear::insideFront(Vec2 p, float margin) const {
     return false;
 }
 
-void NetGear::catchFish(FishPopulation& fish) {
+void NetGear::catchFish(FishPopulation& fish, GameRandom& rng) {
     const int count = static_cast<int>(fish.mFish.size());
     for (int i = 0; i < count && mBagKg < NET_CAPACITY_KG; ++i) {
         const Fish& f = fish.mFish[static_cast<size_t>(i)];
@@ -215,7 +216,7 @@ void NetGear::catchFish(FishPopulation& fish) {
             continue;
         }
         Item item;
-        if (!fish.netFish(i, item.mRecord)) {
+        if (!fish.netFish(i, item.mRecord, rng)) {
             continue; // hooked or biting
         }
         item.mFish = i;
@@ -225,12 +226,12 @@ void NetGear::catchFish(FishPopulation& fish) {
     }
 }
 
-void NetGear::catchCritters(const World& world, float time) {
+void NetGear::catchCritters(World& world, float time) {
     const int count = static_cast<int>(world.mCritters.size());
     for (int i = 0; i < count && mBagKg < NET_CAPACITY_KG; ++i) {
         const SeaCritter& c = world.mCritters[static_cast<size_t>(i)];
         const bool crab = c.mType == SeaCritter::CRAB;
-        if ((!crab && c.mType != SeaCritter::OCTOPUS) || Seabed::IsGone(i) ||
+        if ((!crab && c.mType != SeaCritter::OCTOPUS) || world.isGone(i) ||
             std::fabs(c.mX - mMouth.x) > CRITTER_REACH_PX) {
             continue;
         }
@@ -249,6 +250,6 @@ void NetGear::catchCritters(const World& world, float time) {
         mBag.push_back(item);
         mBagKg += item.mRecord.mWeightKg;
         const float awayMin = crab ? CRAB_GONE_MIN : OCTOPUS_GONE_MIN;
-        Seabed::SetGone(i, (0.7f + 0.6f * Hash(i, 7)) * awayMin);
+        world.setGone(i, (0.7f + 0.6f * Hash(i, 7)) * awayMin);
     }
 }

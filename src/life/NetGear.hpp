@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class GameRandom;
 class Water;
 class World;
 
@@ -70,9 +71,10 @@ class NetGear {
     std::vector<Item> takeBag();
 
     // Once per frame on the net boat. lower pays out, haul winds in; both together do nothing to the
-    // cable. Returns true in the frame the bag comes aboard.
-    bool update(int dtMs, bool lower, bool haul, Vec2 gantry, float boatVx, const Water& water,
-                const World& world, FishPopulation& fish);
+    // cable. Returns true in the frame the bag comes aboard. Crabs and octopuses caught are marked
+    // gone in the world; netting a fish draws from rng.
+    bool update(int dtMs, bool lower, bool haul, Vec2 gantry, float boatVx, const Water& water, World& world,
+                FishPopulation& fish, GameRandom& rng);
 
     // The trawl out (warp, bag and its catch) or, when stowed, the folded net at the gantry.
     void draw(const FrameView& view, Vec2 gantry, const FishPopulation& fish) const;
@@ -81,8 +83,8 @@ class NetGear {
     void deploy(Vec2 gantry);
     void moveBag(float dt, const World& world);
     bool insideFront(Vec2 p, float margin) const;
-    void catchFish(FishPopulation& fish);
-    void catchCritters(const World& world, float time);
+    void catchFish(FishPopulation& fish, GameRandom& rng);
+    void catchCritters(World& world, float time);
     void drawOut(const FrameView& view, Vec2 gantry, const FishPopulation& fish) const;
     void drawStowed(const FrameView& view, Vec2 gantry) const;
 };

@@ -127,7 +127,7 @@ void NetGear::drawOut(const FrameView& view, Vec2 gantry, const FishPopulation& 
             }
             const float vy = 12.0f * std::cos(speed * mTime + phase);
             fish.drawCaught(item.mRecord.mSpecies, item.mRecord.mLengthCm, pos, facing, 30.0f * facing, vy,
-                            mTime * (7.0f + 16.0f * panic) + phase, camX, camY, fishVis);
+                            mTime * (7.0f + 16.0f * panic) + phase, view, fishVis);
         } else if (view.mWorld && item.mCritter >= 0 &&
                    item.mCritter < static_cast<int>(view.mWorld->mCritters.size())) {
             Seabed::DrawCaught(view.mWorld->mCritters[static_cast<size_t>(item.mCritter)], pos,

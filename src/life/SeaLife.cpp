@@ -90,7 +90,7 @@ void UpdateOctopus(State& state, float dt, const World& world, const FishingRod&
         o.mFright = std::max(0.0f, o.mFright - dt / OCTOPUS_CALM_S);
         o.mCooldown -= dt;
         if (o.mCooldown > 0.0f || o.mCritter < 0 || o.mCritter >= static_cast<int>(world.mCritters.size()) ||
-            Seabed::IsGone(o.mCritter)) {
+            world.isGone(o.mCritter)) {
             continue;
         }
         float x = 0.0f;

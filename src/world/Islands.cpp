@@ -6,8 +6,6 @@
 
 namespace {
 
-int sWorld = WORLD_HOME;
-
 const IslandDef sIslands[] = {
     {ISLAND_FOREST, 520.0f, 0.9f, 420.0f, 150.0f, 16.0f, 1201u, 0.9f},
     {ISLAND_NEEDLE, 640.0f, 0.8f, 70.0f, 125.0f, 8.0f, 1202u, 0.8f},
@@ -27,20 +25,12 @@ constexpr int ISLAND_COUNT_SOUTH = static_cast<int>(sizeof(sIslandsSouth) / size
 
 } // namespace
 
-int CurrentWorld() {
-    return sWorld;
-}
-
-void SetCurrentWorld(int world) {
-    sWorld = (world >= 0 && world < WORLD_COUNT) ? world : WORLD_HOME;
-}
-
 unsigned WorldSeedFor(int world) {
     return world == WORLD_SOUTH ? WORLD_SEED_SOUTH : WORLD_SEED_HOME;
 }
 
-const IslandDef* GetIslands(int& count) {
-    if (sWorld == WORLD_SOUTH) {
+const IslandDef* GetIslands(int world, int& count) {
+    if (world == WORLD_SOUTH) {
         count = ISLAND_COUNT_SOUTH;
         return sIslandsSouth;
     }
@@ -58,9 +48,9 @@ float IslandCameraX(const IslandDef& isl, float camX, float screenW) {
     return isl.mArtParallax * base + (camX - base) * isl.mParallax;
 }
 
-float BeachInfluence(float worldM) {
+float BeachInfluence(int world, float worldM) {
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(world, count);
     float best = 0.0f;
     for (int i = 0; i < count; ++i) {
         if (islands[i].mKind != ISLAND_BEACH) {
@@ -74,9 +64,9 @@ float BeachInfluence(float worldM) {
     return best;
 }
 
-float IslandViewLift(float worldX) {
+float IslandViewLift(int world, float worldX) {
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(world, count);
     float best = 0.0f;
     for (int i = 0; i < count; ++i) {
         float d = std::fabs(worldX / 10.0f - islands[i].mAnchorM);
@@ -90,4 +80,17 @@ float IslandViewLift(float worldX) {
         }
     }
     return best;
+}
+
+// TRANSITIONAL, see the header.
+namespace {
+int sCurrentWorld = WORLD_HOME;
+}
+
+int CurrentWorld() {
+    return sCurrentWorld;
+}
+
+void SetCurrentWorld(int world) {
+    sCurrentWorld = (world >= 0 && world < WORLD_COUNT) ? world : WORLD_HOME;
 }

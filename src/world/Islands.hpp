@@ -32,21 +32,24 @@ struct IslandDef {
     float mArtParallax; // parallax used to place the art
 };
 
-int CurrentWorld();
-// Anything outside the known worlds selects the home coast.
-void SetCurrentWorld(int world);
-
 unsigned WorldSeedFor(int world);
 
-// Island table of the current world.
-const IslandDef* GetIslands(int& count);
+// Island table of a world; anything but the south is the home coast.
+const IslandDef* GetIslands(int world, int& count);
 
 // Placement of an island drawn with parallax; draw at IslandCenterX - IslandCameraX.
 float IslandCenterX(const IslandDef& isl, float screenW);
 float IslandCameraX(const IslandDef& isl, float camX, float screenW);
 
-// 0 ... 1: how strongly a beach island shapes the seabed at x (metres).
-float BeachInfluence(float worldM);
+// 0 ... 1: how strongly a beach island of the world shapes the seabed at x (metres).
+float BeachInfluence(int world, float worldM);
 
-// Extra fraction of the screen height kept above the water near an island (x in world units).
-float IslandViewLift(float worldX);
+// Extra fraction of the screen height kept above the water near an island of the world (x in world
+// units).
+float IslandViewLift(int world, float worldX);
+
+// TRANSITIONAL: the world the sea life and the bait balls believe current, until they are handed
+// the world they live in. The engine keeps it equal to its world's kind; nothing else reads it.
+// Anything outside the known worlds selects the home coast.
+int CurrentWorld();
+void SetCurrentWorld(int world);

@@ -1,11 +1,9 @@
-// Drawing and naming of everything on the seabed of the current world, and the
-// short absence of bottom animals taken by the trawl net.
+// Drawing and naming of everything on the seabed of a world (the bottom animals the trawl net
+// took are left out until they come back).
 #pragma once
 
 #include "Draw.hpp"
 #include "FrameView.hpp"
-
-#include <vector>
 
 class World;
 class Lighting;
@@ -21,13 +19,6 @@ constexpr float LIGHT_X = -0.5f;       // towards the light, upper left
 constexpr float LIGHT_Y = -0.866f;
 constexpr float CRAB_RANGE_PX = 70.0f; // a crab walks this far either side of home
 constexpr float RIPPLE_MAX_PX = 1.3f;  // sand ripples lift or lower the ground line at most this much
-
-// Gone list, indexed like World::mCritters: minutes until a taken critter returns.
-bool IsGone(int index);
-void SetGone(int index, float minutes);
-void AddRecovery(float minutes);
-void ResetGone();
-const std::vector<float>& GoneMinutes();
 
 // Crab walk at `time`: world x and the leg-cycle driver (moves only while the crab does).
 void CrabPose(const SeaCritter& critter, float time, float& x, float& step);

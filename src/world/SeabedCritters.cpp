@@ -1,4 +1,4 @@
-// Bottom animals: the gone list of taken critters, where crabs and octopuses are, and which get drawn.
+// Bottom animals: where crabs and octopuses are, and which get drawn (not those the net took).
 #include "Seabed.hpp"
 #include "SeabedPaint.hpp"
 
@@ -11,8 +11,6 @@
 using namespace SeabedPaint;
 
 namespace {
-
-std::vector<float> sGone;
 
 const SDL_Color sStarCols[3] = {{222, 112, 50, 255}, {146, 66, 124, 255}, {196, 60, 58, 255}};
 const SDL_Color sAnemoneCrowns[3] = {{236, 232, 222, 255}, {204, 62, 66, 255}, {234, 146, 82, 255}};
@@ -149,38 +147,6 @@ void PaintSmallCritter(GeometryBatch& batch, const SeabedView& view, const SeaCr
 
 namespace Seabed {
 
-bool IsGone(int index) {
-    return index >= 0 && static_cast<size_t>(index) < sGone.size() &&
-           sGone[static_cast<size_t>(index)] > 0.0f;
-}
-
-void SetGone(int index, float minutes) {
-    if (index < 0) {
-        return;
-    }
-    size_t i = static_cast<size_t>(index);
-    if (i >= sGone.size()) {
-        sGone.resize(i + 1, 0.0f);
-    }
-    sGone[i] = minutes;
-}
-
-void AddRecovery(float minutes) {
-    for (float& m : sGone) {
-        if (m > 0.0f) {
-            m = std::max(0.0f, m - minutes);
-        }
-    }
-}
-
-void ResetGone() {
-    sGone.clear();
-}
-
-const std::vector<float>& GoneMinutes() {
-    return sGone;
-}
-
 void CrabPose(const SeaCritter& critter, float time, float& x, float& step) {
     float speed = 0.09f + 0.05f * Hash01(static_cast<int>(critter.mSeed % 10000u), 13);
     float s = std::sin(time * speed + critter.mPhase);
@@ -258,7 +224,7 @@ void DrawCritters(GeometryBatch& batch, const Scene& scene) {
     int count = static_cast<int>(world.mCritters.size());
     for (int i = 0; i < count; ++i) {
         const SeaCritter& c = world.mCritters[static_cast<size_t>(i)];
-        if (!OnScreenX(view, c.mX, 150.0f) || Seabed::IsGone(i)) {
+        if (!OnScreenX(view, c.mX, 150.0f) || world.isGone(i)) {
             continue;
         }
         if (c.mType == SeaCritter::CRAB) {

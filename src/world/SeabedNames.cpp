@@ -101,7 +101,7 @@ const char* NameAt(const World& world, float wx, float wy, float time) {
 
     for (int i = 0; i < count; ++i) {
         const SeaCritter& c = critters[static_cast<size_t>(i)];
-        if (c.mType != SeaCritter::CRAB || IsGone(i)) {
+        if (c.mType != SeaCritter::CRAB || world.isGone(i)) {
             continue;
         }
         float x = 0.0f;
@@ -114,7 +114,7 @@ const char* NameAt(const World& world, float wx, float wy, float time) {
 
     for (int i = 0; i < count; ++i) {
         const SeaCritter& c = critters[static_cast<size_t>(i)];
-        if (c.mType == SeaCritter::CRAB || IsGone(i)) {
+        if (c.mType == SeaCritter::CRAB || world.isGone(i)) {
             continue;
         }
         float x = c.mX;

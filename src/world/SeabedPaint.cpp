@@ -45,7 +45,7 @@ float VisibilityAt(const SeabedView& view, float wx, float wy) {
 }
 
 SDL_Color Lit(const SeabedView& view, SDL_Color c, float wx, float wy) {
-    return LitUnderwater(c, std::max(0.0f, wy / 10.0f), VisibilityAt(view, wx, wy));
+    return LitUnderwater(view, c, std::max(0.0f, wy / 10.0f), VisibilityAt(view, wx, wy));
 }
 
 SDL_Color Shade::operator()(SDL_Color c) const {
@@ -57,8 +57,8 @@ Shade ShadeAt(const SeabedView& view, float wx, float wy) {
     // LitUnderwater is a blend of the colour with water colours, so two probes fix the map.
     float depthM = std::max(0.0f, wy / 10.0f);
     float vis = VisibilityAt(view, wx, wy);
-    SDL_Color black = LitUnderwater(Rgb(0, 0, 0), depthM, vis);
-    SDL_Color white = LitUnderwater(Rgb(255, 255, 255), depthM, vis);
+    SDL_Color black = LitUnderwater(view, Rgb(0, 0, 0), depthM, vis);
+    SDL_Color white = LitUnderwater(view, Rgb(255, 255, 255), depthM, vis);
     Shade s;
     const Uint8 lo[3] = {black.r, black.g, black.b};
     const Uint8 hi[3] = {white.r, white.g, white.b};
@@ -79,13 +79,13 @@ Shade MixShade(const Shade& a, const Shade& b, float t) {
     return s;
 }
 
-GroundProfile::DepthRow GroundProfile::MakeRow(float depthM) {
+GroundProfile::DepthRow GroundProfile::MakeRow(const SeabedView& view, float depthM) {
     // LitUnderwater blends the unlit water colour with the fogged daylight colour by
     // visibility; probing both ends with black and white gives the row exactly.
     DepthRow row;
-    SDL_Color water = LitUnderwater(Rgb(0, 0, 0), depthM, 0.0f);
-    SDL_Color black = LitUnderwater(Rgb(0, 0, 0), depthM, 1.0f);
-    SDL_Color white = LitUnderwater(Rgb(255, 255, 255), depthM, 1.0f);
+    SDL_Color water = LitUnderwater(view, Rgb(0, 0, 0), depthM, 0.0f);
+    SDL_Color black = LitUnderwater(view, Rgb(0, 0, 0), depthM, 1.0f);
+    SDL_Color white = LitUnderwater(view, Rgb(255, 255, 255), depthM, 1.0f);
     const Uint8 w[3] = {water.r, water.g, water.b};
     const Uint8 lo[3] = {black.r, black.g, black.b};
     const Uint8 hi[3] = {white.r, white.g, white.b};
@@ -130,7 +130,7 @@ void GroundProfile::build(const World& world, const SeabedView& view) {
 
 const GroundProfile::DepthRow& GroundProfile::row(size_t r) const {
     if (!mRowReady[r]) {
-        mRows[r] = MakeRow(mRowStartM + static_cast<float>(r));
+        mRows[r] = MakeRow(*mView, mRowStartM + static_cast<float>(r));
         mRowReady[r] = 1;
     }
     return mRows[r];
@@ -149,7 +149,7 @@ Shade GroundProfile::shadeWith(float wy, float visibility) const {
     float depthM = std::max(0.0f, wy / 10.0f);
     float u = depthM - mRowStartM;
     if (u < 0.0f || u >= static_cast<float>(mRows.size() - 1)) {
-        DepthRow row = MakeRow(depthM);
+        DepthRow row = MakeRow(*mView, depthM);
         Shade s;
         for (int i = 0; i < 3; ++i) {
             s.mMul[i] = visibility * row.mDay.mMul[i];

@@ -72,7 +72,7 @@ class GroundProfile {
         Shade mDay;
     };
     bool locate(float x, int& i, float& f) const;
-    static DepthRow MakeRow(float depthM);
+    static DepthRow MakeRow(const SeabedView& view, float depthM);
     const DepthRow& row(size_t r) const;
     const World* mWorld = nullptr;
     const SeabedView* mView = nullptr;

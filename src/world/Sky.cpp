@@ -151,13 +151,13 @@ void DrawWater(const FrameView& view) {
     float keyDepth[KEYS + 1];
     SDL_Color keyColour[KEYS + 1];
     keyDepth[0] = 0.0f;
-    keyColour[0] = WaterColorAtDepth(0.0f);
+    keyColour[0] = WaterColorAtDepth(view, 0.0f);
     int keyCount = 1;
     for (int i = 1; i <= KEYS; ++i) {
         float d = i < KEYS ? WaterColorKeyDepth(i) : bottom;
         d = std::min(d, bottom);
         keyDepth[keyCount] = d;
-        keyColour[keyCount] = WaterColorAtDepth(d);
+        keyColour[keyCount] = WaterColorAtDepth(view, d);
         ++keyCount;
         if (d >= bottom) {
             break;
@@ -313,13 +313,13 @@ void DrawSurfaceOverlay(const FrameView& view) {
     const Water& water = *view.mWater;
     const World& world = *view.mWorld;
     const float W = view.mW;
-    const SDL_Color bandTop = [] {
-        SDL_Color c = WaterColorAtDepth(0.5f);
+    const SDL_Color bandTop = [&view] {
+        SDL_Color c = WaterColorAtDepth(view, 0.5f);
         c.a = 150;
         return c;
     }();
-    const SDL_Color bandBottom = [] {
-        SDL_Color c = WaterColorAtDepth(4.0f);
+    const SDL_Color bandBottom = [&view] {
+        SDL_Color c = WaterColorAtDepth(view, 4.0f);
         c.a = 0;
         return c;
     }();

@@ -24,25 +24,39 @@ const DepthColorKey sWaterKeysSouth[sWaterKeyCount] = {
     {36.0f, {12, 34, 56, 255}},  {60.0f, {6, 18, 33, 255}},  {120.0f, {3, 8, 17, 255}},
 };
 
-float sWaterLight = 1.0f;
-
 Uint8 Channel(float v) {
     v = std::min(255.0f, v);
     return static_cast<Uint8>(static_cast<int>(v));
 }
 
+// The water of a world at a depth in the light l (0 ... 1).
+SDL_Color WaterAtDepth(int world, float l, float depthM) {
+    SDL_Color day = WaterColorAtDepthDay(world, depthM);
+    // At night the water darkens and shifts to blue, with a faint glow near the surface.
+    float glow = std::exp(-depthM / 14.0f) * (1.0f - l);
+    float k = 0.12f + 0.88f * l;
+    SDL_Color out;
+    out.r = Channel(3.0f * glow + day.r * k * (1.0f - 0.25f * (1.0f - l)));
+    out.g = Channel(7.0f * glow + day.g * k);
+    out.b = Channel(14.0f * glow + day.b * k * (1.0f + 0.3f * (1.0f - l)));
+    out.a = 255;
+    return out;
+}
+
+SDL_Color Lit(int world, float l, SDL_Color c, float depthM, float visibility) {
+    SDL_Color out = MixColor(WaterAtDepth(world, l, depthM), FoggedByDepthDay(world, c, depthM), visibility);
+    out.a = c.a;
+    return out;
+}
+
 } // namespace
 
-void SetWaterLight(float daylight) {
-    sWaterLight = std::clamp(daylight, 0.0f, 1.0f);
+float WaterLightOf(const FrameView& view) {
+    return std::clamp(view.mDaylight, 0.0f, 1.0f);
 }
 
-float WaterLight() {
-    return sWaterLight;
-}
-
-SDL_Color WaterColorAtDepthDay(float depthM) {
-    const DepthColorKey* keys = CurrentWorld() == WORLD_SOUTH ? sWaterKeysSouth : sWaterKeys;
+SDL_Color WaterColorAtDepthDay(int world, float depthM) {
+    const DepthColorKey* keys = world == WORLD_SOUTH ? sWaterKeysSouth : sWaterKeys;
     if (depthM <= keys[0].mDepthM) {
         return keys[0].mColor;
     }
@@ -55,38 +69,27 @@ SDL_Color WaterColorAtDepthDay(float depthM) {
     return keys[sWaterKeyCount - 1].mColor;
 }
 
-SDL_Color WaterColorAtDepth(float depthM) {
-    float l = sWaterLight;
-    SDL_Color day = WaterColorAtDepthDay(depthM);
-    // At night the water darkens and shifts to blue, with a faint glow near the surface.
-    float glow = std::exp(-depthM / 14.0f) * (1.0f - l);
-    float k = 0.12f + 0.88f * l;
-    SDL_Color out;
-    out.r = Channel(3.0f * glow + day.r * k * (1.0f - 0.25f * (1.0f - l)));
-    out.g = Channel(7.0f * glow + day.g * k);
-    out.b = Channel(14.0f * glow + day.b * k * (1.0f + 0.3f * (1.0f - l)));
-    out.a = 255;
-    return out;
+SDL_Color WaterColorAtDepth(const FrameView& view, float depthM) {
+    return WaterAtDepth(view.mWorldIndex, WaterLightOf(view), depthM);
 }
 
-SDL_Color FoggedByDepth(SDL_Color c, float depthM) {
+SDL_Color FoggedByDepth(const FrameView& view, SDL_Color c, float depthM) {
     if (depthM <= 0.0f) {
         return c;
     }
-    return MixColor(c, WaterColorAtDepth(depthM), 0.25f + 0.7f * (1.0f - std::exp(-depthM / 16.0f)));
+    return MixColor(c, WaterColorAtDepth(view, depthM), 0.25f + 0.7f * (1.0f - std::exp(-depthM / 16.0f)));
 }
 
-SDL_Color FoggedByDepthDay(SDL_Color c, float depthM) {
+SDL_Color FoggedByDepthDay(int world, SDL_Color c, float depthM) {
     if (depthM <= 0.0f) {
         return c;
     }
-    return MixColor(c, WaterColorAtDepthDay(depthM), 0.15f + 0.5f * (1.0f - std::exp(-depthM / 22.0f)));
+    return MixColor(c, WaterColorAtDepthDay(world, depthM),
+                    0.15f + 0.5f * (1.0f - std::exp(-depthM / 22.0f)));
 }
 
-SDL_Color LitUnderwater(SDL_Color c, float depthM, float visibility) {
-    SDL_Color out = MixColor(WaterColorAtDepth(depthM), FoggedByDepthDay(c, depthM), visibility);
-    out.a = c.a;
-    return out;
+SDL_Color LitUnderwater(const FrameView& view, SDL_Color c, float depthM, float visibility) {
+    return Lit(view.mWorldIndex, WaterLightOf(view), c, depthM, visibility);
 }
 
 int WaterColorKeyCount() {
@@ -98,4 +101,29 @@ float WaterColorKeyDepth(int i) {
         return 0.0f;
     }
     return sWaterKeys[i].mDepthM;
+}
+
+// TRANSITIONAL, see the header.
+namespace {
+float sWaterLight = 1.0f;
+}
+
+void SetWaterLight(float daylight) {
+    sWaterLight = std::clamp(daylight, 0.0f, 1.0f);
+}
+
+float WaterLight() {
+    return sWaterLight;
+}
+
+SDL_Color WaterColorAtDepth(float depthM) {
+    return WaterAtDepth(CurrentWorld(), sWaterLight, depthM);
+}
+
+SDL_Color FoggedByDepthDay(SDL_Color c, float depthM) {
+    return FoggedByDepthDay(CurrentWorld(), c, depthM);
+}
+
+SDL_Color LitUnderwater(SDL_Color c, float depthM, float visibility) {
+    return Lit(CurrentWorld(), sWaterLight, c, depthM, visibility);
 }

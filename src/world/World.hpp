@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Islands.hpp"
+
 #include <vector>
 
-// The seabed model of the current sea: depth profile, coastal zones,
+class GameRandom;
+
+// The seabed model of one sea: depth profile, coastal zones,
 // substrate mix and the lists of objects lying on the bottom. Everything is
 // rebuilt from one seed by generate(); between calls the world is read-only.
 // Positions are world px (10 per metre), y positive downwards.
@@ -141,8 +145,20 @@ class World {
 
     World() = default;
 
-    // Rebuilds every list. The current world (SetCurrentWorld) must be set first.
-    void generate(unsigned seed);
+    // Rebuilds every list for the world kind (anything unknown is the home coast) and clears the
+    // taken critters. The seagrass draws from rng, seeded with the seed first.
+    void generate(int worldKind, unsigned seed, GameRandom& rng);
+    // Which world this sea is (a WorldKind).
+    int kind() const { return mKind; }
+
+    // Bottom animals taken by the net, indexed like mCritters: minutes until each comes back.
+    bool isGone(int index) const;
+    // A negative index is ignored; the list grows to hold a new one.
+    void setGone(int index, float minutes);
+    // Game minutes passing for every taken critter.
+    void addRecovery(float minutes);
+    void resetGone();
+    const std::vector<float>& goneMinutes() const { return mGone; }
 
     // Seabed depth below mean sea level, metres.
     float groundDepthM(float worldX) const;
@@ -159,8 +175,11 @@ class World {
     bool rocksNear(float worldX, float rangePx) const;
 
   private:
+    int mKind = WORLD_HOME;
+    std::vector<float> mGone;
+
     float noise(float a, unsigned k) const;
-    void generateSeagrass();
+    void generateSeagrass(GameRandom& rng);
     void generateRocks();
     void generateAlgae();
     void generateFormations();

@@ -28,11 +28,13 @@ constexpr unsigned SEED_ALGAE = 606;
 
 } // namespace
 
-void World::generate(unsigned seed) {
+void World::generate(int worldKind, unsigned seed, GameRandom& rng) {
+    mKind = (worldKind >= 0 && worldKind < WORLD_COUNT) ? worldKind : WORLD_HOME;
     mSeed = seed;
+    mGone.clear();
     mPlants.clear();
     mRocks.clear();
-    generateSeagrass();
+    generateSeagrass(rng);
     generateRocks();
     generateAlgae();
     generateFormations();
@@ -41,10 +43,10 @@ void World::generate(unsigned seed) {
     generateCritters();
 }
 
-void World::generateSeagrass() {
-    // Seagrass uses the shared everyday generator, seeded by the world.
-    GameSrand(mSeed);
-    bool south = CurrentWorld() == WORLD_SOUTH;
+void World::generateSeagrass(GameRandom& rng) {
+    // Seagrass uses the game's everyday generator, seeded by the world.
+    rng.seed(mSeed);
+    bool south = mKind == WORLD_SOUTH;
     float w[SUBSTRATE_COUNT];
     for (float x = 900.0f; x < WORLD_END_PX;) {
         float m = x / 10.0f;
@@ -56,18 +58,18 @@ void World::generateSeagrass() {
             density *= 0.3f;
         }
         // The south has no seagrass, but the draw is still taken.
-        if (Frand() <= density && !south) {
+        if (rng.frand() <= density && !south) {
             SeaPlant p;
             p.mType = SeaPlant::SEAGRASS;
             p.mX = x;
-            p.mHeight = 25.0f + Frand() * (z == ZONE_SHALLOWS ? 45.0f : 60.0f);
-            p.mPhase = Frand() * TWO_PI_F;
-            p.mColorVariant = GameRand() % 3;
+            p.mHeight = 25.0f + rng.frand() * (z == ZONE_SHALLOWS ? 45.0f : 60.0f);
+            p.mPhase = rng.frand() * TWO_PI_F;
+            p.mColorVariant = rng.next() % 3;
             p.mLift = 0.0f;
-            p.mSeed = static_cast<unsigned>(GameRand());
+            p.mSeed = static_cast<unsigned>(rng.next());
             mPlants.push_back(p);
         }
-        x += 9.0f + 26.0f * Frand();
+        x += 9.0f + 26.0f * rng.frand();
     }
 }
 
@@ -84,7 +86,7 @@ void World::generateRocks() {
         } else if (z == ZONE_REEF) {
             chance = 0.45f;
         }
-        if (rng.f() <= (1.0f - BeachInfluence(m)) * chance) {
+        if (rng.f() <= (1.0f - BeachInfluence(mKind, m)) * chance) {
             bool rockyCoast = z == ZONE_ROCKY_COAST;
             SeaRock rock;
             rock.mX = x;
@@ -143,7 +145,7 @@ void World::generateFormations() {
     for (float x = 1500.0f; x < 19800.0f;) {
         WorldZone z = zoneAt(x);
         // Keep the beach's shallows clear.
-        if (BeachInfluence(x / 10.0f) > 0.05f || BeachInfluence((x + 500.0f) / 10.0f) > 0.05f) {
+        if (BeachInfluence(mKind, x / 10.0f) > 0.05f || BeachInfluence(mKind, (x + 500.0f) / 10.0f) > 0.05f) {
             x += 120.0f;
             continue;
         }
@@ -228,7 +230,7 @@ void World::generateFormations() {
 
 void World::generateKelp() {
     mKelp.clear();
-    if (CurrentWorld() == WORLD_SOUTH) {
+    if (mKind == WORLD_SOUTH) {
         return;
     }
     WorldRng rng(mSeed + SEED_KELP);
@@ -242,7 +244,7 @@ void World::generateKelp() {
         float hard = w[SUBSTRATE_GRAVEL] + w[SUBSTRATE_ROCK];
         float density = 0.6f * SmoothStep(0.5f, 0.75f, forest) * rocky + 0.06f * reef +
                         0.04f * w[SUBSTRATE_GRAVEL] * (1.0f - rocky - reef);
-        density *= (0.4f + 0.6f * hard) * (1.0f - BeachInfluence(m));
+        density *= (0.4f + 0.6f * hard) * (1.0f - BeachInfluence(mKind, m));
         if (rng.f() <= density) {
             SeaKelp k;
             float r = rng.f();

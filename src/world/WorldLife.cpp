@@ -188,8 +188,8 @@ void World::generateCorals() {
         // High on local ridges of the depth profile.
         float curvature = groundDepthM(x - 150.0f) + groundDepthM(x + 150.0f) - 2.0f * groundDepthM(x);
         float crest = SmoothStep(0.0f, 6.0f, curvature);
-        float density =
-            ((0.45f + 0.5f * crest) * reef + 0.07f * rocky + 0.08f * open) * (1.0f - BeachInfluence(m));
+        float density = ((0.45f + 0.5f * crest) * reef + 0.07f * rocky + 0.08f * open) *
+                        (1.0f - BeachInfluence(mKind, m));
         if (rng.f() <= density) {
             SeaCoral coral;
             coral.mX = x;
@@ -233,7 +233,7 @@ void World::generateCorals() {
 
 void World::generateCritters() {
     mCritters.clear();
-    bool south = CurrentWorld() == WORLD_SOUTH;
+    bool south = mKind == WORLD_SOUTH;
     float w[SUBSTRATE_COUNT];
 
     // Bottom critters: position, phase and seed are drawn at every step.

@@ -63,7 +63,7 @@ const char* World::zoneName(WorldZone zone) {
 
 float World::groundDepthM(float worldX) const {
     float m = worldX / 10.0f;
-    if (CurrentWorld() == WORLD_SOUTH) {
+    if (mKind == WORLD_SOUTH) {
         float d = 80.0f + 10.0f * noise(m * 0.004f, 1) + 4.0f * noise(m * 0.03f, 2) -
                   18.0f * std::max(0.0f, noise(m * 0.006f, 3)) * (0.7f + 0.3f * noise(m * 0.05f, 4));
         return std::clamp(d, 55.0f, 100.0f);
@@ -81,7 +81,7 @@ float World::groundDepthM(float worldX) const {
     float d = base + water * bumps;
 
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(mKind, count);
     for (int i = 0; i < count; ++i) {
         const IslandDef& isl = islands[i];
         if (isl.mShoalM <= 0.0f) {
@@ -93,7 +93,7 @@ float World::groundDepthM(float worldX) const {
              (1.0f + 0.15f * noise(m * 0.08f, 50u + static_cast<unsigned>(i)));
     }
 
-    float beach = BeachInfluence(m);
+    float beach = BeachInfluence(mKind, m);
     if (beach > 0.0f) {
         float target = 2.0f + 0.4f * noise(m * 0.12f, 60);
         d = target * beach + d * (1.0f - beach);
@@ -138,7 +138,7 @@ void World::substrateAt(float worldX, float* weights) const {
     mud += open * (0.75f + 0.2f * patch);
     sand += open * (0.25f - 0.2f * patch);
 
-    float beach = BeachInfluence(m);
+    float beach = BeachInfluence(mKind, m);
     if (beach > 0.0f) {
         for (int i = 0; i < SUBSTRATE_COUNT; ++i) {
             weights[i] *= 1.0f - beach;
@@ -191,4 +191,32 @@ bool World::rocksNear(float worldX, float rangePx) const {
     float w[SUBSTRATE_COUNT];
     substrateAt(worldX, w);
     return w[SUBSTRATE_ROCK] + 0.5f * w[SUBSTRATE_RUBBLE] >= 0.5f;
+}
+
+bool World::isGone(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < mGone.size() &&
+           mGone[static_cast<size_t>(index)] > 0.0f;
+}
+
+void World::setGone(int index, float minutes) {
+    if (index < 0) {
+        return;
+    }
+    size_t i = static_cast<size_t>(index);
+    if (i >= mGone.size()) {
+        mGone.resize(i + 1, 0.0f);
+    }
+    mGone[i] = minutes;
+}
+
+void World::addRecovery(float minutes) {
+    for (float& m : mGone) {
+        if (m > 0.0f) {
+            m = std::max(0.0f, m - minutes);
+        }
+    }
+}
+
+void World::resetGone() {
+    mGone.clear();
 }

@@ -47,7 +47,7 @@ TEST_F(EngineDeepSea, TheHoverLabelNamesAnAnglerfishInTheDarkAndNothingInTheSout
     e().updateHoverLabel();
     EXPECT_EQ(e().mHoverName, "Anglerfish");
 
-    SetCurrentWorld(WORLD_SOUTH);
+    e().loadWorldData(WORLD_SOUTH);
     e().updateHoverLabel();
     EXPECT_NE(e().mHoverName, "Anglerfish");
 }

@@ -24,7 +24,7 @@ class EngineDev : public HeadlessEngineTest {
         e().mDevMode = false;
         e().mDevFullBright = false;
         e().mBoat.setVariant(BOAT_CUTTER);
-        if (CurrentWorld() != WORLD_HOME) {
+        if (e().mWorld.kind() != WORLD_HOME) {
             e().enterWorld(WORLD_HOME);
         }
         e().resetGame();

@@ -1,6 +1,7 @@
 // The ice and the polar animals plugged into a real engine: the camera lifts its view over the
 // bergs, the hover label names them, and the frame paints them, all only in the Southern Ocean.
 #include "../support/HeadlessEngine.hpp"
+#include "CRandom.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
@@ -36,8 +37,8 @@ class EngineIce : public HeadlessEngineTest {
         e().resetGame();
         if (world == WORLD_SOUTH) {
             SetCurrentWorld(WORLD_SOUTH);
-            e().mWorld.generate(WorldSeedFor(WORLD_SOUTH));
-            e().mFishes.generate(e().mWorld, WorldSeedFor(WORLD_SOUTH) + 1);
+            e().mWorld.generate(WORLD_SOUTH, WorldSeedFor(WORLD_SOUTH), ProcessRandom());
+            e().mFishes.generate(e().mWorld, WorldSeedFor(WORLD_SOUTH) + 1, ProcessRandom());
         }
         e().mBoat.reset(x, 1.0f);
         e().mZoomLevel = 0;
@@ -73,10 +74,10 @@ TEST_F(EngineIce, TheCameraLiftsItsViewOverTheBergsOnlyInTheSouth) {
     };
     for (const Case& c : {Case{10800.0f, 100.0f / 720.0f}, Case{18500.0f, 0.08f}}) {
         StartAt(c.x, WORLD_SOUTH);
-        const float south = -(0.2f + std::max(IslandViewLift(c.x), c.southLift)) * H;
+        const float south = -(0.2f + std::max(IslandViewLift(WORLD_SOUTH, c.x), c.southLift)) * H;
         EXPECT_NEAR(e().mCamY, south, 0.5f) << c.x;
         StartAt(c.x, WORLD_HOME);
-        EXPECT_NEAR(e().mCamY, -(0.2f + IslandViewLift(c.x)) * H, 0.5f) << c.x;
+        EXPECT_NEAR(e().mCamY, -(0.2f + IslandViewLift(WORLD_HOME, c.x)) * H, 0.5f) << c.x;
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(EngineNet, HaulFillsTheHoldItemByItem) {
     // it swims, and an item naming nothing is passed over.
     SetLanguage(LANG_DE);
     e().mCatches = {{SPECIES_COD, 90.0f, 40.0f}};
-    Seabed::SetGone(0, 1200.0f);
+    e().mWorld.setGone(0, 1200.0f);
     NetGear::Item crab;
     crab.mCritter = 0;
     crab.mRecord = {CATCH_CRAB, 16.0f, 0.8f};
@@ -130,7 +130,7 @@ TEST_F(EngineNet, HaulFillsTheHoldItemByItem) {
     haul({crab, back, nothing});
     EXPECT_EQ(message(), "Netzfang: 0, 0.0 kg. Laderaum voll – 2 freigelassen.");
     EXPECT_EQ(e().mCatches.size(), 1u);
-    EXPECT_FALSE(Seabed::IsGone(0));
+    EXPECT_FALSE(e().mWorld.isGone(0));
     EXPECT_FLOAT_EQ(e().mFishes.mFish[2].mPos.x, swimming.x);
     EXPECT_FLOAT_EQ(e().mFishes.mFish[2].mPos.y, swimming.y);
 }

@@ -196,7 +196,7 @@ TEST_F(EngineSave, TheNetBagGoesIntoTheSaveAsFarAsTheHoldTakesIt) {
         }
     }
     ASSERT_GE(crab, 0);
-    Seabed::SetGone(crab, 1200.0f);
+    e.mWorld.setGone(crab, 1200.0f);
     NetGear::Item big;
     big.mRecord = {2, 50.0f, 2.0f};
     NetGear::Item small;

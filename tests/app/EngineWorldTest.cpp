@@ -137,7 +137,8 @@ TEST_F(EngineWorld, UpTwiceStartsOnePassageThatSwitchesOnce) {
 
     EXPECT_EQ(runPassage(), 112); // 1784 ms in 16 ms frames, the last one clamped at 0
     EXPECT_FLOAT_EQ(e().mPortalMs, 0.0f);
-    EXPECT_EQ(CurrentWorld(), WORLD_SOUTH);
+    EXPECT_EQ(e().mWorld.kind(), WORLD_SOUTH);
+    EXPECT_EQ(CurrentWorld(), WORLD_SOUTH); // the sea life's view of it, kept equal meanwhile
     EXPECT_TRUE(e().mStash[WORLD_HOME].mValid);
     EXPECT_FALSE(e().mStash[WORLD_SOUTH].mValid);
 }
@@ -156,10 +157,10 @@ TEST_F(EngineWorld, ThePassageSwitchesInTheFrameThatReachesTheDarkMiddle) {
         for (int frame = 1; frame < row.mSwitchFrame; ++frame) {
             e().update(row.mFrameMs, HeldInput());
         }
-        ASSERT_EQ(CurrentWorld(), WORLD_HOME);
+        ASSERT_EQ(e().mWorld.kind(), WORLD_HOME);
         EXPECT_GT(e().mPortalMs, 900.0f);
         e().update(row.mFrameMs, HeldInput());
-        EXPECT_EQ(CurrentWorld(), WORLD_SOUTH);
+        EXPECT_EQ(e().mWorld.kind(), WORLD_SOUTH);
         EXPECT_FLOAT_EQ(e().mPortalMs, row.mLeftMs);
         EXPECT_TRUE(e().mPortalSwitched);
         runPassage();
@@ -246,7 +247,7 @@ TEST_F(EngineWorld, ArrivalBuildsTheOtherWorldWithTheBoatUnderItsArch) {
         e().mBoat.setVariant(BOAT_NET);
         e().startPortal();
         runPassage();
-        EXPECT_EQ(CurrentWorld(), WORLD_SOUTH);
+        EXPECT_EQ(e().mWorld.kind(), WORLD_SOUTH);
         EXPECT_EQ(e().mWorld.mSeed, WORLD_SEED_SOUTH);
         EXPECT_FLOAT_EQ(e().mBoat.mX, 18500.0f);
         EXPECT_FLOAT_EQ(e().mBoat.facingDir(), -1.0f);
@@ -259,7 +260,7 @@ TEST_F(EngineWorld, ArrivalBuildsTheOtherWorldWithTheBoatUnderItsArch) {
 
         e().startPortal();
         runPassage();
-        EXPECT_EQ(CurrentWorld(), WORLD_HOME);
+        EXPECT_EQ(e().mWorld.kind(), WORLD_HOME);
         EXPECT_EQ(e().mWorld.mSeed, WORLD_SEED_HOME);
         EXPECT_FALSE(e().mStash[WORLD_HOME].mValid);
         EXPECT_TRUE(e().mStash[WORLD_SOUTH].mValid);
@@ -294,7 +295,7 @@ TEST_F(EngineWorld, ARoundTripAgesThePopulationAndKeepsThePlayersProperty) {
         dead.mAlive = false;
         dead.mRecoveryMin = 500.0f;
         const float livingX = k.mFishes.mFish[1].mPos.x;
-        Seabed::SetGone(1, trip.mCritterMin);
+        k.mWorld.setGone(1, trip.mCritterMin);
         Forage::SpawnAt(k.mForage, k.mWorld, 12950.0f, ProcessRandom());
         ASSERT_EQ(activeBalls(), 1);
         std::vector<Forage::ForageSave> ballsBefore;
@@ -311,16 +312,16 @@ TEST_F(EngineWorld, ARoundTripAgesThePopulationAndKeepsThePlayersProperty) {
         k.mTime.setHour(12.0f);
 
         k.enterWorld(WORLD_SOUTH);
-        EXPECT_TRUE(Seabed::GoneMinutes().empty());
+        EXPECT_TRUE(k.mWorld.goneMinutes().empty());
         EXPECT_EQ(activeBalls(), 0);
         k.mTime.setHour(12.0f + trip.mAwayMin / 60.0f);
         k.enterWorld(WORLD_HOME);
 
         if (trip.mCritterLeft > 0.0f) {
-            ASSERT_TRUE(Seabed::IsGone(1));
-            EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[1], trip.mCritterLeft);
+            ASSERT_TRUE(k.mWorld.isGone(1));
+            EXPECT_FLOAT_EQ(k.mWorld.goneMinutes()[1], trip.mCritterLeft);
         } else {
-            EXPECT_FALSE(Seabed::IsGone(1));
+            EXPECT_FALSE(k.mWorld.isGone(1));
         }
         if (trip.mBallsKept) {
             std::vector<Forage::ForageSave> ballsAfter;
@@ -380,8 +381,8 @@ TEST_F(EngineWorld, ABrokenSnapshotNeverBreaksTheArrival) {
     k.enterWorld(WORLD_SOUTH);
     k.mStash[WORLD_HOME].mGoneCritters = {{-1, 50.0f}, {critters, 50.0f}, {1000000, 50.0f}, {0, 50.0f}};
     k.enterWorld(WORLD_HOME);
-    ASSERT_EQ(Seabed::GoneMinutes().size(), 1u);
-    EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[0], 50.0f);
+    ASSERT_EQ(k.mWorld.goneMinutes().size(), 1u);
+    EXPECT_FLOAT_EQ(k.mWorld.goneMinutes()[0], 50.0f);
 
     // A time of leaving that is not a number or lies ahead counts as no time away.
     const float leftAt[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
@@ -394,7 +395,7 @@ TEST_F(EngineWorld, ABrokenSnapshotNeverBreaksTheArrival) {
         k.mStash[WORLD_HOME].mGoneCritters = {{0, 50.0f}};
         k.mTime.setHour(k.mTime.hour() + 2.0f);
         k.enterWorld(WORLD_HOME);
-        EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[0], 50.0f);
+        EXPECT_FLOAT_EQ(k.mWorld.goneMinutes()[0], 50.0f);
         EXPECT_EQ(activeBalls(), 1);
         EXPECT_FLOAT_EQ(k.mFishes.mPendingRecoveryMin, 0.0f);
         Forage::Reset(k.mForage, ProcessRandom());
@@ -404,15 +405,15 @@ TEST_F(EngineWorld, ABrokenSnapshotNeverBreaksTheArrival) {
     // World indices outside the two worlds select home and never reach past the stash.
     k.enterWorld(WORLD_SOUTH);
     k.enterWorld(2);
-    EXPECT_EQ(CurrentWorld(), WORLD_HOME);
+    EXPECT_EQ(k.mWorld.kind(), WORLD_HOME);
     EXPECT_EQ(k.mWorld.mSeed, WORLD_SEED_HOME);
     EXPECT_TRUE(k.mStash[WORLD_SOUTH].mValid);
     k.enterWorld(-1);
-    EXPECT_EQ(CurrentWorld(), WORLD_HOME);
+    EXPECT_EQ(k.mWorld.kind(), WORLD_HOME);
     EXPECT_FALSE(k.mStash[WORLD_HOME].mValid);
     k.restoreWorld(7);
     k.loadWorldData(-3);
-    EXPECT_EQ(CurrentWorld(), WORLD_HOME);
+    EXPECT_EQ(k.mWorld.kind(), WORLD_HOME);
     EXPECT_EQ(k.mWorld.mSeed, WORLD_SEED_HOME);
 }
 
@@ -421,10 +422,10 @@ TEST_F(EngineWorld, RTwiceInTheSouthStartsANewGameAtHome) {
     ASSERT_TRUE(e().mStash[WORLD_HOME].mValid);
     e().startPortal();
     Press(e(), SDLK_r);
-    EXPECT_EQ(CurrentWorld(), WORLD_SOUTH); // armed only
+    EXPECT_EQ(e().mWorld.kind(), WORLD_SOUTH); // armed only
     Press(e(), SDLK_r);
     EXPECT_EQ(message(), "New game started.");
-    EXPECT_EQ(CurrentWorld(), WORLD_HOME);
+    EXPECT_EQ(e().mWorld.kind(), WORLD_HOME);
     EXPECT_EQ(e().mWorld.mSeed, WORLD_SEED_HOME);
     EXPECT_FALSE(e().mStash[WORLD_HOME].mValid);
     EXPECT_FALSE(e().mStash[WORLD_SOUTH].mValid);
@@ -476,12 +477,12 @@ TEST_F(EngineWorldSave, AGameSavedInTheSouthLoadsThereWithHomeWaitingInItsSnapsh
         k.mTime.setHour(7.5f);
         SeaLife::GetState(k.mSeaLife, homeSharks);
         ASSERT_GE(homeSharks.at(0).mY, 0.0f);
-        Seabed::SetGone(1, 200.0f);
+        k.mWorld.setGone(1, 200.0f);
         k.enterWorld(WORLD_SOUTH); // saves
         Fish& dead = k.mFishes.mFish[2];
         dead.mAlive = false;
         dead.mRecoveryMin = 321.0f;
-        Seabed::SetGone(0, 55.0f);
+        k.mWorld.setGone(0, 55.0f);
         k.mMoneyCents = 999;
         k.saveGame();
     }
@@ -490,15 +491,15 @@ TEST_F(EngineWorldSave, AGameSavedInTheSouthLoadsThereWithHomeWaitingInItsSnapsh
     EXPECT_NE(text.find("\nstash=0,450.0\n"), std::string::npos);
 
     KelvoraEngine& k = start();
-    EXPECT_EQ(CurrentWorld(), WORLD_SOUTH);
+    EXPECT_EQ(k.mWorld.kind(), WORLD_SOUTH);
     EXPECT_EQ(k.mWorld.mSeed, WORLD_SEED_SOUTH);
     EXPECT_EQ(k.mMoneyCents, 999);
     EXPECT_FLOAT_EQ(k.mBoat.mX, 18500.0f);
     ASSERT_GT(k.mFishes.mFish.size(), 2u);
     EXPECT_FALSE(k.mFishes.mFish[2].mAlive);
     EXPECT_FLOAT_EQ(k.mFishes.mFish[2].mRecoveryMin, 321.0f);
-    ASSERT_FALSE(Seabed::GoneMinutes().empty());
-    EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[0], 55.0f);
+    ASSERT_FALSE(k.mWorld.goneMinutes().empty());
+    EXPECT_FLOAT_EQ(k.mWorld.goneMinutes()[0], 55.0f);
     EXPECT_TRUE(k.mStash[WORLD_HOME].mValid);
     EXPECT_FLOAT_EQ(k.mStash[WORLD_HOME].mLeftAtMin, 450.0f);
     EXPECT_FALSE(k.mStash[WORLD_SOUTH].mValid);
@@ -507,8 +508,8 @@ TEST_F(EngineWorldSave, AGameSavedInTheSouthLoadsThereWithHomeWaitingInItsSnapsh
     // Home thaws from the snapshot the file kept.
     k.enterWorld(WORLD_HOME);
     EXPECT_EQ(k.mWorld.mSeed, WORLD_SEED_HOME);
-    ASSERT_TRUE(Seabed::IsGone(1));
-    EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[1], 200.0f);
+    ASSERT_TRUE(k.mWorld.isGone(1));
+    EXPECT_FLOAT_EQ(k.mWorld.goneMinutes()[1], 200.0f);
     std::vector<SharkSave> sharks;
     SeaLife::GetState(k.mSeaLife, sharks);
     ASSERT_EQ(sharks.size(), homeSharks.size());

@@ -172,8 +172,7 @@ TEST_F(SeaChartPaint, CoastAtHomeBergsInTheSouth) {
 
 TEST_F(SeaChartPaint, IslandsStandOnTheWaterline) {
     int count = 0;
-    SetCurrentWorld(WORLD_HOME);
-    mIn.mIslands = GetIslands(count);
+    mIn.mIslands = GetIslands(WORLD_HOME, count);
     mIn.mIslandCount = count;
     paint();
     // The ruin island at 1000 m (chart x 1114), 560 wide and 150 high: 3.5 px half width, 10.7 high.
@@ -200,8 +199,7 @@ TEST_F(SeaChartPaint, FixedLayerKeptUntilItsInputChanges) {
     Ice::MapMarks(bergs);
     std::vector<float> birds = {10000.0f, 14000.0f};
     int count = 0;
-    SetCurrentWorld(WORLD_HOME);
-    mIn.mIslands = GetIslands(count);
+    mIn.mIslands = GetIslands(WORLD_HOME, count);
     mIn.mIslandCount = count;
     mIn.mBergs = &bergs;
     mIn.mBirdXs = &birds;
@@ -255,7 +253,6 @@ TEST_F(SeaChartPaint, FixedLayerKeptUntilItsInputChanges) {
         expectSameAsFill(step.mName);
         EXPECT_EQ(layer.fills(), step.mFills) << step.mName;
     }
-    SetCurrentWorld(WORLD_HOME);
 }
 
 TEST_F(SeaChartPaint, BirdsCircleOverTheirSpot) {

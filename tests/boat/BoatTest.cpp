@@ -15,12 +15,12 @@ class BoatTest : public ::testing::Test {
     void SetUp() override {
         mFlat.mRoughness = 0.0f;
         mBoat.reset(1000.0f, 1.0f);
-        GameSrand(1234);
+        mRng.seed(1234);
     }
     // Runs frames of dtMs on the flat sea, stopping early when done() says so; returns the frames run.
     template <typename Done> int run(int frames, int dtMs, float throttle, bool allowTurn, Done done) {
         for (int i = 0; i < frames; ++i) {
-            mBoat.update(dtMs, throttle, mFlat, 45.0f, 19880.0f, allowTurn);
+            mBoat.update(dtMs, throttle, mFlat, 45.0f, 19880.0f, allowTurn, mRng);
             if (done()) {
                 return i + 1;
             }
@@ -32,6 +32,7 @@ class BoatTest : public ::testing::Test {
     }
     Water mFlat;
     Boat mBoat;
+    GameRandom mRng;
 };
 
 } // namespace
@@ -74,13 +75,13 @@ TEST_F(BoatTest, TurnStartsOnlyWhenSlowEnoughTowardsTheNewHeading) {
     for (const Case& c : cases) {
         mBoat.reset(1000.0f, c.mFacing);
         mBoat.mVx = c.mVx;
-        mBoat.update(10, c.mThrottle, mFlat, 45.0f, 19880.0f, c.mAllow);
+        mBoat.update(10, c.mThrottle, mFlat, 45.0f, 19880.0f, c.mAllow, mRng);
         EXPECT_EQ(mBoat.mFacing, c.mFacingAfter) << c.mFacing << " " << c.mVx << " " << c.mThrottle;
     }
 }
 
 TEST_F(BoatTest, TurnTakesTwoSecondsAtOneFifthThrust) {
-    mBoat.update(100, -1.0f, mFlat, 45.0f, 19880.0f, true);
+    mBoat.update(100, -1.0f, mFlat, 45.0f, 19880.0f, true, mRng);
     EXPECT_EQ(mBoat.mFacing, -1.0f);
     EXPECT_NEAR(mBoat.mTurnPos, 0.9f, 1e-5f);
     EXPECT_TRUE(mBoat.isTurning());
@@ -125,7 +126,7 @@ TEST_F(BoatTest, CoastsDownAndStopsBelowHalfAPixelPerSecond) {
     for (const Case& c : cases) {
         mBoat.reset(1000.0f, 1.0f);
         mBoat.mVx = c.mVx;
-        mBoat.update(16, c.mThrottle, mFlat, 45.0f, 19880.0f, false);
+        mBoat.update(16, c.mThrottle, mFlat, 45.0f, 19880.0f, false, mRng);
         if (c.mStops) {
             EXPECT_EQ(mBoat.mVx, 0.0f) << c.mVx;
         } else {
@@ -141,19 +142,19 @@ TEST_F(BoatTest, CoastsDownAndStopsBelowHalfAPixelPerSecond) {
 TEST_F(BoatTest, StopsDeadAtTheWorldLimits) {
     mBoat.reset(50.0f, -1.0f);
     mBoat.mVx = -60.0f;
-    mBoat.update(100, -1.0f, mFlat, 45.0f, 19880.0f, true);
+    mBoat.update(100, -1.0f, mFlat, 45.0f, 19880.0f, true, mRng);
     EXPECT_EQ(mBoat.mX, 45.0f);
     EXPECT_EQ(mBoat.mVx, 0.0f);
 
     mBoat.reset(19875.0f, 1.0f);
     mBoat.mVx = 60.0f;
-    mBoat.update(100, 1.0f, mFlat, 45.0f, 19880.0f, true);
+    mBoat.update(100, 1.0f, mFlat, 45.0f, 19880.0f, true, mRng);
     EXPECT_EQ(mBoat.mX, 19880.0f);
     EXPECT_EQ(mBoat.mVx, 0.0f);
 
     // Pushing away from the limit keeps the speed.
     mBoat.reset(45.0f, 1.0f);
-    mBoat.update(100, 1.0f, mFlat, 45.0f, 19880.0f, true);
+    mBoat.update(100, 1.0f, mFlat, 45.0f, 19880.0f, true, mRng);
     EXPECT_GT(mBoat.mVx, 0.0f);
     EXPECT_GT(mBoat.mX, 45.0f);
 }
@@ -176,7 +177,7 @@ TEST_F(BoatTest, RidesTheWavesWithHeaveAndPitch) {
         mBoat.reset(2345.0f, c.mFacing);
         mBoat.mTurnPos = c.mTurnPos;
         mBoat.mVx = c.mVx;
-        mBoat.update(100, 0.0f, sea, 45.0f, 19880.0f, false);
+        mBoat.update(100, 0.0f, sea, 45.0f, 19880.0f, false, mRng);
         float dir = std::cos(mBoat.turnAngle());
         float half = 8.0f + 32.0f * std::fabs(dir);
         float ys = sea.surfaceY(mBoat.mX - half);
@@ -194,7 +195,7 @@ TEST_F(BoatTest, RidesTheWavesWithHeaveAndPitch) {
     // Held still on a frozen sea it settles on the targets.
     mBoat.reset(2345.0f, 1.0f);
     for (int i = 0; i < 200; ++i) {
-        mBoat.update(50, 0.0f, sea, 45.0f, 19880.0f, false);
+        mBoat.update(50, 0.0f, sea, 45.0f, 19880.0f, false, mRng);
     }
     float ys = sea.surfaceY(2345.0f - 40.0f);
     float yb = sea.surfaceY(2345.0f + 40.0f);
@@ -203,15 +204,15 @@ TEST_F(BoatTest, RidesTheWavesWithHeaveAndPitch) {
 }
 
 TEST_F(BoatTest, EngineLoadRisesFasterThanItFalls) {
-    mBoat.update(100, 1.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(100, 1.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     float up = 1.0f - std::exp(-0.25f);
     EXPECT_NEAR(mBoat.engineLoad(), up, 1e-5f);
-    mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     EXPECT_NEAR(mBoat.engineLoad(), up * std::exp(-0.12f), 1e-5f);
     // While turning the load follows the reduced throttle.
     mBoat.reset(1000.0f, 1.0f);
     for (int i = 0; i < 15; ++i) {
-        mBoat.update(100, -1.0f, mFlat, 45.0f, 19880.0f, true);
+        mBoat.update(100, -1.0f, mFlat, 45.0f, 19880.0f, true, mRng);
     }
     ASSERT_TRUE(mBoat.isTurning());
     EXPECT_LT(mBoat.engineLoad(), 0.2f);
@@ -223,16 +224,16 @@ TEST_F(BoatTest, SmokeOnlyWithTheEngineWorkingOrMoving) {
     EXPECT_TRUE(mBoat.mSmoke.empty());
 
     mBoat.mEngineLoad = 0.05f; // idle threshold: still no smoke
-    mBoat.update(1, 0.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(1, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     EXPECT_TRUE(mBoat.mSmoke.empty());
 
     // Full load: a dark puff from the funnel every 35 ms.
     mBoat.reset(1000.0f, 1.0f);
     mBoat.mEngineLoad = 1.0f;
-    GameSrand(99);
-    float a = static_cast<float>(GameRand() % 100) / 100.0f;
-    GameSrand(99);
-    mBoat.update(10, 1.0f, mFlat, 45.0f, 19880.0f, false);
+    mRng.seed(99);
+    float a = static_cast<float>(mRng.next() % 100) / 100.0f;
+    mRng.seed(99);
+    mBoat.update(10, 1.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     ASSERT_EQ(mBoat.mSmoke.size(), 1u);
     const SmokeParticle& p = mBoat.mSmoke[0];
     float full = std::fmin(1.0f, (mBoat.mEngineLoad - 0.5f) / 0.45f);
@@ -247,10 +248,10 @@ TEST_F(BoatTest, SmokeOnlyWithTheEngineWorkingOrMoving) {
     EXPECT_NEAR(p.mY, funnel.y, 1.0f);
 
     for (int i = 0; i < 3; ++i) {
-        mBoat.update(10, 1.0f, mFlat, 45.0f, 19880.0f, false);
+        mBoat.update(10, 1.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     }
     EXPECT_EQ(mBoat.mSmoke.size(), 1u); // the next puff is due 35 ms after the first
-    mBoat.update(10, 1.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(10, 1.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     EXPECT_EQ(mBoat.mSmoke.size(), 2u);
 }
 
@@ -263,7 +264,7 @@ TEST_F(BoatTest, PuffsDriftWestAndDieAtTheEndOfTheirLife) {
     p.mLifeMs = 1000.0f;
     mBoat.mSmoke.push_back(p);
     mBoat.mSmokeSpawnMs = 1e9f;
-    mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     ASSERT_EQ(mBoat.mSmoke.size(), 1u);
     float vx = 20.0f + (1.0f - std::exp(-0.12f)) * (-5.0f - 20.0f);
     float vy = -20.0f * std::exp(-0.05f);
@@ -272,26 +273,26 @@ TEST_F(BoatTest, PuffsDriftWestAndDieAtTheEndOfTheirLife) {
     EXPECT_NEAR(mBoat.mSmoke[0].mX, 100.0f + vx * 0.1f, 1e-4f);
     EXPECT_NEAR(mBoat.mSmoke[0].mY, -50.0f + vy * 0.1f, 1e-4f);
     for (int i = 0; i < 8; ++i) {
-        mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false);
+        mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     }
     EXPECT_EQ(mBoat.mSmoke.size(), 1u); // 900 ms
-    mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     EXPECT_TRUE(mBoat.mSmoke.empty());
 }
 
 TEST_F(BoatTest, WakeStartsAboveEightPixelsPerSecond) {
     mBoat.mVx = 7.9f;
-    mBoat.update(1, 0.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(1, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     EXPECT_TRUE(mBoat.mWake.empty());
 
     mBoat.reset(1000.0f, 1.0f);
     mBoat.mVx = 40.0f;
-    GameSrand(7);
-    float o1 = static_cast<float>(GameRand() % 100) / 100.0f;
-    float o2 = static_cast<float>(GameRand() % 100) / 100.0f;
-    GameSrand(7);
+    mRng.seed(7);
+    float o1 = static_cast<float>(mRng.next() % 100) / 100.0f;
+    float o2 = static_cast<float>(mRng.next() % 100) / 100.0f;
+    mRng.seed(7);
     mBoat.mSmokeSpawnMs = 1e9f;
-    mBoat.update(1, 1.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(1, 1.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     ASSERT_EQ(mBoat.mWake.size(), 2u);
     float v = mBoat.mVx;
     EXPECT_NEAR(mBoat.mWakeSpawnMs, 40.0f - 0.25f * v, 1e-3f);
@@ -307,14 +308,14 @@ TEST_F(BoatTest, WakeStartsAboveEightPixelsPerSecond) {
     // The spawn gap shrinks with speed, to 10 ms at 120 px/s and faster.
     mBoat.mVx = 200.0f;
     mBoat.mWakeSpawnMs = 0.0f;
-    mBoat.update(1, 1.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(1, 1.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     EXPECT_FLOAT_EQ(mBoat.mWakeSpawnMs, 10.0f);
 
     // Facing west the stern is to the east.
     mBoat.reset(1000.0f, -1.0f);
     mBoat.mVx = -40.0f;
     mBoat.mWakeSpawnMs = 0.0f;
-    mBoat.update(1, -1.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(1, -1.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     ASSERT_EQ(mBoat.mWake.size(), 2u);
     EXPECT_GT(mBoat.mWake[0].mX, mBoat.mX + 49.0f);
     EXPECT_LT(mBoat.mWake[1].mX, mBoat.mX - 47.0f);
@@ -327,10 +328,10 @@ TEST_F(BoatTest, WakeSprayFallsBackAndRestsOnTheSurface) {
     p.mVy = 0.0f;
     p.mLifeMs = 5000.0f;
     mBoat.mWake.push_back(p);
-    mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     EXPECT_NEAR(mBoat.mWake[0].mVy, 6.0f, 1e-4f);
     for (int i = 0; i < 30; ++i) {
-        mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false);
+        mBoat.update(100, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     }
     EXPECT_EQ(mBoat.mWake[0].mY, -1.0f);
     EXPECT_EQ(mBoat.mWake[0].mVy, 0.0f);
@@ -350,7 +351,7 @@ TEST_F(BoatTest, ExpiredParticlesAreReplacedByTheLast) {
         mBoat.mSmoke.push_back(s);
     }
     mBoat.mSmokeSpawnMs = 1e9f;
-    mBoat.update(60, 0.0f, mFlat, 45.0f, 19880.0f, false);
+    mBoat.update(60, 0.0f, mFlat, 45.0f, 19880.0f, false, mRng);
     ASSERT_EQ(mBoat.mWake.size(), 3u);
     EXPECT_EQ(mBoat.mWake[0].mSize, 0.0f);
     EXPECT_EQ(mBoat.mWake[1].mSize, 3.0f);

@@ -247,7 +247,7 @@ TEST_F(FishingRodSnagTest, SnagChancesOnAHardBottom) {
             mRod.mGroundS = 1.0f;
             break;
         }
-        SeedNextRand(10000, c.mRand);
+        SeedNextRand(mRng, 10000, c.mRand);
         step(100);
         EXPECT_EQ(mRod.isSnagged(), c.mSnags) << c.mWhat;
         EXPECT_EQ(countEvents(Rod::EVENT_SNAGGED), c.mSnags ? 1 : 0) << c.mWhat;
@@ -288,7 +288,7 @@ TEST_F(FishingRodSnagTest, NoSnagOnSoftGroundWithABitePendingOrAfterFreeing) {
         for (int i = 0; i < 19; ++i) {
             mRod.mPos = {X, floorAt(X)};
             mRod.mVel = {20.0f, 0.0f};
-            SeedNextRand(10000, 0);
+            SeedNextRand(mRng, 10000, 0);
             step(100);
             ASSERT_FALSE(mRod.isSnagged()) << c.mWhat << " frame " << i;
         }
@@ -297,7 +297,7 @@ TEST_F(FishingRodSnagTest, NoSnagOnSoftGroundWithABitePendingOrAfterFreeing) {
     for (int i = 0; i < 2 && !mRod.isSnagged(); ++i) {
         mRod.mPos = {X, floorAt(X)};
         mRod.mVel = {20.0f, 0.0f};
-        SeedNextRand(10000, 0);
+        SeedNextRand(mRng, 10000, 0);
         step(100);
     }
     EXPECT_TRUE(mRod.isSnagged());
@@ -321,8 +321,8 @@ TEST_F(FishingRodSnagTest, JerkFreesMoreOftenFromTheOtherSide) {
         mRod.mEvents.clear();
         snag(c.mPullDir, 0.0f);
         mRod.mTension = 0.1f;
-        SeedNextRand(1000, c.mRand);
-        mRod.strike();
+        SeedNextRand(mRng, 1000, c.mRand);
+        mRod.strike(mRng);
         EXPECT_NEAR(mRod.mTension, 0.5f, 1e-6f);
         EXPECT_EQ(mRod.isSnagged(), !c.mFrees) << c.mPullDir.x << " " << c.mRand;
         EXPECT_EQ(countEvents(Rod::EVENT_FREED), c.mFrees ? 1 : 0);
@@ -332,31 +332,31 @@ TEST_F(FishingRodSnagTest, JerkFreesMoreOftenFromTheOtherSide) {
 
 TEST_F(FishingRodSnagTest, JerksComeAtMostEveryHalfSecond) {
     snag({0.0f, -1.0f}, 0.0f);
-    SeedNextRand(1000, 999);
-    mRod.strike();
+    SeedNextRand(mRng, 1000, 999);
+    mRod.strike(mRng);
     ASSERT_TRUE(mRod.isSnagged());
-    unsigned afterFirst = GameRandState();
-    mRod.strike();
-    EXPECT_EQ(GameRandState(), afterFirst); // no second jerk
+    unsigned afterFirst = mRng.state();
+    mRod.strike(mRng);
+    EXPECT_EQ(mRng.state(), afterFirst); // no second jerk
     EXPECT_NEAR(mRod.mTension, 0.8f, 1e-6f);
-    mRod.strike();
+    mRod.strike(mRng);
     EXPECT_EQ(mRod.mTension, 1.0f);
     for (int i = 0; i < 4; ++i) {
         step(100);
     }
-    mRod.strike(); // 0.4 s later
-    EXPECT_EQ(GameRandState(), afterFirst);
+    mRod.strike(mRng); // 0.4 s later
+    EXPECT_EQ(mRng.state(), afterFirst);
     step(100);
     step(100);
-    mRod.strike(); // 0.6 s later
-    EXPECT_NE(GameRandState(), afterFirst);
+    mRod.strike(mRng); // 0.6 s later
+    EXPECT_NE(mRng.state(), afterFirst);
 }
 
 TEST_F(FishingRodSnagTest, FreedLureJumpsTowardsTheOldPull) {
     snag({0.6f, -0.8f}, 0.0f);
     float y = mRod.mPos.y;
-    SeedNextRand(1000, 0);
-    mRod.strike();
+    SeedNextRand(mRng, 1000, 0);
+    mRod.strike(mRng);
     ASSERT_FALSE(mRod.isSnagged());
     ASSERT_EQ(mRod.mEvents.size(), 1u);
     EXPECT_EQ(mRod.mEvents[0].mType, Rod::EVENT_FREED);
@@ -421,19 +421,19 @@ TEST_F(FishingRodSnagTest, PullingFromTheOtherSideWorksItLoose) {
         mRod.reset(mTip);
         mRod.mEvents.clear();
         snag(c.mPullDir, -8.0f);
-        SeedNextRand(10000, c.mRand);
-        unsigned seeded = GameRandState();
+        SeedNextRand(mRng, 10000, c.mRand);
+        unsigned seeded = mRng.state();
         step(100);
         EXPECT_EQ(mRod.isSnagged(), !c.mFrees) << c.mPullDir.x << " " << c.mRand;
         EXPECT_EQ(countEvents(Rod::EVENT_FREED), c.mFrees ? 1 : 0);
         if (c.mPullDir.x == 0.0f) {
-            EXPECT_EQ(GameRandState(), seeded);
+            EXPECT_EQ(mRng.state(), seeded);
         }
     }
     // Under 1 kg nothing works loose.
     mRod.reset(mTip);
     snag({1.0f, 0.0f}, -2.0f);
-    SeedNextRand(10000, 0);
+    SeedNextRand(mRng, 10000, 0);
     step(100);
     EXPECT_TRUE(mRod.isSnagged());
 }

@@ -233,7 +233,7 @@ TEST_F(FishingRodTest, StrikeInTheWindowHooksTheFish) {
     putInWater(lure, 500.0f);
     mRod.notifyBite(5, 600.0f);
     step(100);
-    mRod.strike();
+    mRod.strike(mRng);
     EXPECT_EQ(mRod.mState, Rod::STATE_HOOKED);
     EXPECT_EQ(mRod.mHookedFish, 5);
     EXPECT_FALSE(mRod.isBiting());
@@ -254,15 +254,15 @@ TEST_F(FishingRodTest, StrikeInTheWindowHooksTheFish) {
 TEST_F(FishingRodTest, StrikeWithoutABiteTwitchesTheLureTowardsTheRod) {
     putInWater({X + 300.0f, 342.0f}, 600.0f); // 300 east, 400 below the tip
     mRod.mVel = {1.0f, 2.0f};
-    unsigned rand = GameRandState();
-    mRod.strike();
+    unsigned rand = mRng.state();
+    mRod.strike(mRng);
     EXPECT_NEAR(mRod.mVel.x, 1.0f - 35.0f * 0.6f, 1e-4f);
     EXPECT_NEAR(mRod.mVel.y, 2.0f - 35.0f * 0.8f, 1e-4f);
     EXPECT_TRUE(mRod.mEvents.empty());
-    EXPECT_EQ(GameRandState(), rand);
+    EXPECT_EQ(mRng.state(), rand);
     // Nothing happens outside the water.
     mRod.reset(mTip);
-    mRod.strike();
+    mRod.strike(mRng);
     EXPECT_EQ(mRod.mState, Rod::STATE_IDLE);
     EXPECT_EQ(mRod.mVel.x, 0.0f);
     EXPECT_EQ(mRod.mVel.y, 0.0f);
@@ -272,11 +272,11 @@ TEST_F(FishingRodTest, BubblesTrailAMovingLureAndBurstAtTheSurface) {
     putInWater({X, 300.0f}, 1000.0f);
     mRod.mVel = {0.0f, 20.0f};
     mRod.mBubbleMs = 50.0f;
-    GameSrand(5);
-    int r1 = GameRand() % 200;
-    float r2 = static_cast<float>(GameRand() % 100) / 100.0f;
-    float r3 = static_cast<float>(GameRand() % 100) / 10.0f;
-    GameSrand(5);
+    mRng.seed(5);
+    int r1 = mRng.next() % 200;
+    float r2 = static_cast<float>(mRng.next() % 100) / 100.0f;
+    float r3 = static_cast<float>(mRng.next() % 100) / 10.0f;
+    mRng.seed(5);
     step(100);
     ASSERT_EQ(mRod.mParticles.size(), 1u);
     const SplashParticle& b = mRod.mParticles[0];

@@ -1,5 +1,5 @@
 // A rod over a flat sea on the open coast (soft mud, no snags), with helpers to place the lure and
-// to steer the game's random generator.
+// to steer its random generator.
 #pragma once
 
 #include "CRandom.hpp"
@@ -13,12 +13,12 @@
 
 #include <cmath>
 
-// Seeds the game generator so that its next output modulo mod equals want.
-inline void SeedNextRand(int mod, int want) {
+// Seeds the generator so that its next output modulo mod equals want.
+inline void SeedNextRand(GameRandom& rng, int mod, int want) {
     for (unsigned s = 1;; ++s) {
-        GameSrand(s);
-        if (GameRand() % mod == want) {
-            GameSrand(s);
+        rng.seed(s);
+        if (rng.next() % mod == want) {
+            rng.seed(s);
             return;
         }
     }
@@ -37,12 +37,12 @@ class RodFixture : public ::testing::Test {
         mWorld.mSeed = WORLD_SEED_HOME;
         mFlat.mRoughness = 0.0f;
         mRod.reset(mTip);
-        GameSrand(42);
+        mRng.seed(42);
     }
     void TearDown() override { ResetModuleState(); }
 
     void step(int dtMs, bool giveLine = false, bool reel = false) {
-        mRod.update(dtMs, mTip, giveLine, reel, mFlat, mWorld);
+        mRod.update(dtMs, mTip, giveLine, reel, mFlat, mWorld, mRng);
     }
     // The lure at rest in the water with the given line out.
     void putInWater(Vec2 pos, float lineLength) {
@@ -72,4 +72,5 @@ class RodFixture : public ::testing::Test {
     Water mFlat;
     FishingRod mRod;
     Vec2 mTip{X, -58.0f};
+    GameRandom mRng;
 };

@@ -12,7 +12,6 @@ namespace {
 
 class HarbourTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetCurrentWorld(WORLD_HOME); }
     void TearDown() override { SetCurrentWorld(WORLD_HOME); }
 };
 
@@ -80,108 +79,114 @@ TEST_F(HarbourTest, VillagePathIsFlatAtTheHouses) {
 }
 
 TEST_F(HarbourTest, BeachIslandJettyGroundHutsAndPalms) {
-    EXPECT_NEAR(Harbour::BeachCenterX(), 11600.0f, 1e-2f);
+    EXPECT_NEAR(Harbour::BeachCenterX(WORLD_HOME), 11600.0f, 1e-2f);
     float x0 = 0, x1 = 0, deck = 0;
-    Harbour::IslandJetty(x0, x1, deck);
+    Harbour::IslandJetty(WORLD_HOME, x0, x1, deck);
     EXPECT_NEAR(x0, 11240.0f, 1e-2f);
     EXPECT_NEAR(x1, 11378.0f, 1e-2f);
     EXPECT_EQ(deck, -10.0f);
-    EXPECT_EQ(Harbour::FootY(11378.0f), -14.0f);
-    EXPECT_NEAR(Harbour::FootY(11378.5f), -13.3f, 0.3f);
-    EXPECT_NEAR(Harbour::FootY(11600.0f), -92.0f, 4.0f);
+    EXPECT_EQ(Harbour::FootY(WORLD_HOME, 11378.0f), -14.0f);
+    EXPECT_NEAR(Harbour::FootY(WORLD_HOME, 11378.5f), -13.3f, 0.3f);
+    EXPECT_NEAR(Harbour::FootY(WORLD_HOME, 11600.0f), -92.0f, 4.0f);
     float lo = 0, hi = 0;
-    Harbour::FootRange(lo, hi);
+    Harbour::FootRange(WORLD_HOME, lo, hi);
     EXPECT_NEAR(lo, 11245.0f, 1e-2f);
     EXPECT_NEAR(hi, 11906.0f, 1e-2f);
 
-    const std::vector<Harbour::IslandHut> huts = Harbour::IslandHuts();
+    const std::vector<Harbour::IslandHut> huts = Harbour::IslandHuts(WORLD_HOME);
     ASSERT_EQ(huts.size(), 2u);
     EXPECT_NEAR(huts[0].x0, 11600.0f - 0.62f * 320.0f, 1e-2f);
     EXPECT_NEAR(huts[1].x0, 11600.0f + 0.4f * 320.0f, 1e-2f);
     for (const Harbour::IslandHut& hut : huts) {
         EXPECT_NEAR(hut.door, hut.x0 + 0.3f * hut.w, 1e-3f);
         EXPECT_EQ(hut.stairsX, hut.x0 - 9.0f);
-        EXPECT_EQ(hut.stairsY, Harbour::BeachGroundY(hut.stairsX));
+        EXPECT_EQ(hut.stairsY, Harbour::BeachGroundY(WORLD_HOME, hut.stairsX));
     }
     // The platform stands 8.5 above the lowest sand under it; the east hut's ladder starts higher
     // up the dune than its floor.
-    EXPECT_LT(huts[0].floorY, Harbour::BeachGroundY(huts[0].x0) - 8.0f);
+    EXPECT_LT(huts[0].floorY, Harbour::BeachGroundY(WORLD_HOME, huts[0].x0) - 8.0f);
     EXPECT_NEAR(huts[1].floorY, -41.6f, 0.1f);
     EXPECT_NEAR(huts[1].stairsY, -59.3f, 0.1f);
 
-    ASSERT_EQ(Harbour::IslandPalmCount(), 14);
-    for (int i = 0; i < Harbour::IslandPalmCount(); ++i) {
+    ASSERT_EQ(Harbour::IslandPalmCount(WORLD_HOME), 14);
+    for (int i = 0; i < Harbour::IslandPalmCount(WORLD_HOME); ++i) {
         float fx = 0, fy = 0, cx = 0, cy = 0;
-        Harbour::IslandPalmTrunk(i, 0.0f, fx, fy);
-        Harbour::IslandPalmTrunk(i, 1.0f, cx, cy);
-        EXPECT_EQ(fx, Harbour::IslandPalmBaseX(i));
-        EXPECT_NEAR(fy - cy, Harbour::BeachPalms()[i].h, 1e-3f);
+        Harbour::IslandPalmTrunk(WORLD_HOME, i, 0.0f, fx, fy);
+        Harbour::IslandPalmTrunk(WORLD_HOME, i, 1.0f, cx, cy);
+        EXPECT_EQ(fx, Harbour::IslandPalmBaseX(WORLD_HOME, i));
+        EXPECT_NEAR(fy - cy, Harbour::BeachPalms(WORLD_HOME)[i].h, 1e-3f);
         for (int j = 0; j < i; ++j) {
-            EXPECT_GE(std::fabs(Harbour::IslandPalmBaseX(j) - fx), 9.0f);
+            EXPECT_GE(std::fabs(Harbour::IslandPalmBaseX(WORLD_HOME, j) - fx), 9.0f);
         }
     }
     float px = 0, py = 0;
-    Harbour::IslandPalmTrunk(99, 0.5f, px, py); // no such palm: the ground at the centre
-    EXPECT_EQ(px, Harbour::BeachCenterX());
+    Harbour::IslandPalmTrunk(WORLD_HOME, 99, 0.5f, px, py); // no such palm: the ground at the centre
+    EXPECT_EQ(px, Harbour::BeachCenterX(WORLD_HOME));
 }
 
 TEST_F(HarbourTest, RuinPontoonGangwayLandingStairsAndTop) {
-    EXPECT_EQ(Harbour::RuinCenterWorldX(), 10000.0f);
+    EXPECT_EQ(Harbour::RuinCenterWorldX(WORLD_HOME), 10000.0f);
     float x0 = 0, x1 = 0, deck = 0;
-    Harbour::RuinJetty(x0, x1, deck);
+    Harbour::RuinJetty(WORLD_HOME, x0, x1, deck);
     EXPECT_EQ(x0, 9580.0f);
     EXPECT_EQ(x1, 9716.0f);
-    EXPECT_EQ(Harbour::RuinFloatEndX(), 9682.0f);
-    EXPECT_EQ(Harbour::RuinGangwayEndX(), 9702.0f);
-    EXPECT_EQ(Harbour::RuinLandingX(), 9702.0f);
+    EXPECT_EQ(Harbour::RuinFloatEndX(WORLD_HOME), 9682.0f);
+    EXPECT_EQ(Harbour::RuinGangwayEndX(WORLD_HOME), 9702.0f);
+    EXPECT_EQ(Harbour::RuinLandingX(WORLD_HOME), 9702.0f);
     float bx = 0, by = 0, tx = 0, ty = 0;
-    Harbour::RuinStairs(bx, by, tx, ty);
+    Harbour::RuinStairs(WORLD_HOME, bx, by, tx, ty);
     EXPECT_EQ(bx, 9716.0f);
     EXPECT_EQ(by, -14.0f);
     EXPECT_EQ(tx, 9784.0f);
-    EXPECT_EQ(ty, Harbour::RuinTopY(9784.0f));
+    EXPECT_EQ(ty, Harbour::RuinTopY(WORLD_HOME, 9784.0f));
     float lo = 0, hi = 0;
-    Harbour::RuinTopRange(lo, hi);
+    Harbour::RuinTopRange(WORLD_HOME, lo, hi);
     EXPECT_EQ(lo, 9784.0f);
     EXPECT_EQ(hi, 10224.0f);
     // Flat top from 90 west to 105 east of the centre, one unit below the crest.
-    const float crest = Harbour::RuinTopY(10000.0f);
-    EXPECT_EQ(Harbour::RuinTopY(9911.0f), crest);
-    EXPECT_EQ(Harbour::RuinTopY(10104.0f), crest);
-    EXPECT_GT(Harbour::RuinTopY(10224.0f), crest);
+    const float crest = Harbour::RuinTopY(WORLD_HOME, 10000.0f);
+    EXPECT_EQ(Harbour::RuinTopY(WORLD_HOME, 9911.0f), crest);
+    EXPECT_EQ(Harbour::RuinTopY(WORLD_HOME, 10104.0f), crest);
+    EXPECT_GT(Harbour::RuinTopY(WORLD_HOME, 10224.0f), crest);
 
     Water calm;
     calm.mRoughness = 0.0f;
-    EXPECT_NEAR(Harbour::RuinDeckFootY(9600.0f, calm), -5.0f, 1e-4f);
-    EXPECT_NEAR(Harbour::RuinDeckFootY(9692.0f, calm), -9.5f, 1e-4f);
-    EXPECT_EQ(Harbour::RuinDeckFootY(9702.0f, calm), -14.0f);
+    EXPECT_NEAR(Harbour::RuinDeckFootY(WORLD_HOME, 9600.0f, calm), -5.0f, 1e-4f);
+    EXPECT_NEAR(Harbour::RuinDeckFootY(WORLD_HOME, 9692.0f, calm), -9.5f, 1e-4f);
+    EXPECT_EQ(Harbour::RuinDeckFootY(WORLD_HOME, 9702.0f, calm), -14.0f);
     // Beyond the pontoon's ends the first and last sections carry on.
     Water rough;
     rough.mTime = 7.3f;
-    EXPECT_EQ(Harbour::RuinFloatDeckY(9500.0f, rough), Harbour::RuinFloatDeckY(9580.0f, rough));
-    EXPECT_NEAR(Harbour::RuinFloatDeckY(9800.0f, rough), Harbour::RuinFloatDeckY(9681.99f, rough), 0.01f);
-    EXPECT_NE(Harbour::RuinFloatDeckY(9600.0f, rough), -4.0f);
+    EXPECT_EQ(Harbour::RuinFloatDeckY(WORLD_HOME, 9500.0f, rough),
+              Harbour::RuinFloatDeckY(WORLD_HOME, 9580.0f, rough));
+    EXPECT_NEAR(Harbour::RuinFloatDeckY(WORLD_HOME, 9800.0f, rough),
+                Harbour::RuinFloatDeckY(WORLD_HOME, 9681.99f, rough), 0.01f);
+    EXPECT_NE(Harbour::RuinFloatDeckY(WORLD_HOME, 9600.0f, rough), -4.0f);
 }
 
 TEST_F(HarbourTest, SouthHasNoWalkableIslandsButStillAnswers) {
-    SetCurrentWorld(WORLD_SOUTH);
-    EXPECT_FALSE(Harbour::HasBeachIsland());
-    EXPECT_FALSE(Harbour::HasRuinIsland());
+    EXPECT_FALSE(Harbour::HasBeachIsland(WORLD_SOUTH));
+    EXPECT_FALSE(Harbour::HasRuinIsland(WORLD_SOUTH));
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
-    EXPECT_EQ(&Harbour::BeachIsland(), &islands[0]);
-    EXPECT_EQ(&Harbour::RuinIsland(), &islands[0]);
-    EXPECT_TRUE(std::isfinite(Harbour::FootY(11500.0f)));
-    EXPECT_TRUE(std::isfinite(Harbour::RuinTopY(10000.0f)));
-    const int southPalms = Harbour::IslandPalmCount();
-    SetCurrentWorld(WORLD_HOME);
-    EXPECT_EQ(Harbour::IslandPalmCount(), 14); // the cache follows the world back home
+    const IslandDef* islands = GetIslands(WORLD_SOUTH, count);
+    EXPECT_EQ(&Harbour::BeachIsland(WORLD_SOUTH), &islands[0]);
+    EXPECT_EQ(&Harbour::RuinIsland(WORLD_SOUTH), &islands[0]);
+    EXPECT_TRUE(std::isfinite(Harbour::FootY(WORLD_SOUTH, 11500.0f)));
+    EXPECT_TRUE(std::isfinite(Harbour::RuinTopY(WORLD_SOUTH, 10000.0f)));
+    const int southPalms = Harbour::IslandPalmCount(WORLD_SOUTH);
+    EXPECT_EQ(Harbour::IslandPalmCount(WORLD_HOME), 14); // the cache follows the world asked for
+    EXPECT_EQ(Harbour::IslandPalmCount(WORLD_SOUTH), southPalms);
     EXPECT_GE(southPalms, 0);
+    // The home answers do not depend on the engine's current world.
+    SetCurrentWorld(WORLD_SOUTH);
+    EXPECT_TRUE(Harbour::HasBeachIsland(WORLD_HOME));
+    EXPECT_NEAR(Harbour::BeachCenterX(WORLD_HOME), 11600.0f, 1e-2f);
+    SetCurrentWorld(WORLD_HOME);
 }
 
 TEST_F(HarbourTest, IslandProfilesStayWithinTheirIslands) {
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(WORLD_HOME, count);
     for (int i = 0; i < count; ++i) {
         const IslandDef& isl = islands[i];
         const float half = isl.mWidth / 2.0f;

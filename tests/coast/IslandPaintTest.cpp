@@ -12,11 +12,7 @@
 
 namespace {
 
-class IslandPaintTest : public ::testing::Test {
-  protected:
-    void SetUp() override { SetCurrentWorld(WORLD_HOME); }
-    void TearDown() override { SetCurrentWorld(WORLD_HOME); }
-};
+class IslandPaintTest : public ::testing::Test {};
 
 TEST_F(IslandPaintTest, InOpeningCoversTheRectangleAndTheHalfCircle) {
     // A doorway 14 wide and 22 high standing on y -2: straight sides up to -17, arch up to -24.
@@ -118,7 +114,7 @@ TEST_F(IslandPaintTest, PontoonDeckRidesWhereTheWalkingPutsIt) {
     sea.mRoughness = 4.0f; // a heavy swell, so a deck left flat would show
     sea.mTime = 3.7f;
     float x0 = 0.0f, x1 = 0.0f, deck = 0.0f;
-    Harbour::RuinJetty(x0, x1, deck);
+    Harbour::RuinJetty(WORLD_HOME, x0, x1, deck);
     SoftwareCanvas canvas(120, 80);
     const float camX = x0 + 8.0f;
     const float camY = -40.0f;
@@ -129,7 +125,7 @@ TEST_F(IslandPaintTest, PontoonDeckRidesWhereTheWalkingPutsIt) {
     // Columns clear of the lamp post and of the gaps between sections.
     for (int sx = 12; sx < 92; sx += 5) {
         const float wx = camX + static_cast<float>(sx) + 0.5f;
-        const float local = std::fmod(wx - x0, (Harbour::RuinFloatEndX() - x0) / 4.0f);
+        const float local = std::fmod(wx - x0, (Harbour::RuinFloatEndX(WORLD_HOME) - x0) / 4.0f);
         if (local < 1.5f || local > 24.0f) {
             continue;
         }
@@ -139,7 +135,7 @@ TEST_F(IslandPaintTest, PontoonDeckRidesWhereTheWalkingPutsIt) {
                 top = sy;
             }
         }
-        const float want = Harbour::RuinFloatDeckY(wx, sea) - camY;
+        const float want = Harbour::RuinFloatDeckY(WORLD_HOME, wx, sea) - camY;
         // The software rasteriser may round an edge by a pixel either way.
         EXPECT_NEAR(static_cast<float>(top), want, 1.5f) << "column " << sx;
         lowest = std::min(lowest, want);
@@ -149,10 +145,11 @@ TEST_F(IslandPaintTest, PontoonDeckRidesWhereTheWalkingPutsIt) {
     EXPECT_GT(highest - lowest, 4.0f);
 }
 
-// Triangles the island pass hands over for a view of the current world.
-unsigned long long IslandTriangles(float camX, float camY) {
+// Triangles the island pass hands over for a view of a world.
+unsigned long long IslandTriangles(float camX, float camY, int world = WORLD_HOME) {
     SoftwareCanvas canvas(64, 36);
     FrameView v = FrameViewAt(camX, camY);
+    v.mWorldIndex = world;
     ResetSubmittedTriangles();
     Harbour::DrawIslands(v, v.mW);
     return SubmittedTriangles();
@@ -169,7 +166,7 @@ TEST_F(IslandPaintTest, AnIslandTwentyBeyondTheScreenIsLeftOut) {
     // alone on that stretch: the camera is put where the island's near end lies `beyond` outside
     // the screen in the island's own art space.
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(WORLD_HOME, count);
     const float W = 1280.0f;
     struct Case {
         int island;
@@ -193,14 +190,17 @@ TEST_F(IslandPaintTest, AnIslandTwentyBeyondTheScreenIsLeftOut) {
 }
 
 TEST_F(IslandPaintTest, TheSouthHasOnlyItsArch) {
-    SetCurrentWorld(WORLD_SOUTH);
     int count = 0;
-    const IslandDef& arch = GetIslands(count)[0];
+    const IslandDef& arch = GetIslands(WORLD_SOUTH, count)[0];
     const float W = 1280.0f;
     // The arch centred on the screen is drawn; the coast's beach stretch shows nothing there.
     const float centred = (IslandCenterX(arch, W) - W / 2.0f) / arch.mParallax;
-    EXPECT_GT(IslandTriangles(centred, -300.0f), 0u);
-    EXPECT_EQ(IslandTriangles(11000.0f, -300.0f), 0u);
+    EXPECT_GT(IslandTriangles(centred, -300.0f, WORLD_SOUTH), 0u);
+    EXPECT_EQ(IslandTriangles(11000.0f, -300.0f, WORLD_SOUTH), 0u);
+    // The home view of the same stretch has its beach island, whatever the engine's current world.
+    SetCurrentWorld(WORLD_SOUTH);
+    EXPECT_GT(IslandTriangles(11000.0f, -300.0f, WORLD_HOME), 0u);
+    SetCurrentWorld(WORLD_HOME);
 }
 
 } // namespace

@@ -51,7 +51,6 @@ int RoundsOf(const Walker& wk) {
 
 class WalkersTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetCurrentWorld(WORLD_HOME); }
     void TearDown() override { SetCurrentWorld(WORLD_HOME); }
 };
 
@@ -300,8 +299,8 @@ TEST_F(WalkersTest, StairWalkersStandOnTheSteps) {
 }
 
 TEST_F(WalkersTest, IslandersGatherAtTheFireAtNine) {
-    const IslandDef& isl = BeachIsland();
-    const float fire = BeachCenterX() + 0.66f * isl.mWidth / 2.0f;
+    const IslandDef& isl = BeachIsland(WORLD_HOME);
+    const float fire = BeachCenterX(WORLD_HOME) + 0.66f * isl.mWidth / 2.0f;
     struct Case {
         size_t walker;
         float offset;
@@ -312,7 +311,7 @@ TEST_F(WalkersTest, IslandersGatherAtTheFireAtNine) {
                           {NIGHT_DANCER[2], 13.0f, ACT_DANCE},
                           {DRUMMER, 30.0f, ACT_DRUM}};
     for (int world : {WORLD_HOME, WORLD_SOUTH}) {
-        // The roster lives on the home coast whichever world is current.
+        // The roster lives on the home coast whichever world the engine has current.
         SetCurrentWorld(world);
         for (const Case& c : cases) {
             const Walker& wk = Walkers()[c.walker];
@@ -321,9 +320,7 @@ TEST_F(WalkersTest, IslandersGatherAtTheFireAtNine) {
             ASSERT_GE(st.waitAt, 0);
             EXPECT_NEAR(st.x, fire + c.offset, 1e-3f) << c.walker;
             EXPECT_EQ(wk.mRoute[static_cast<size_t>(st.waitAt)].mAct, c.act);
-            SetCurrentWorld(WORLD_HOME);
-            EXPECT_NEAR(st.y, BeachGroundY(st.x), 1e-4f) << c.walker;
-            SetCurrentWorld(world);
+            EXPECT_NEAR(st.y, BeachGroundY(WORLD_HOME, st.x), 1e-4f) << c.walker;
         }
         const std::vector<Walker> again = MakeIslandWalkers();
         ASSERT_EQ(again.size(), 13u) << world;
@@ -490,7 +487,7 @@ TEST_F(WalkersTest, MonkeySleepsUnderItsPalmOffDuty) {
     const Walker& monkey = Walkers()[MONKEY0];
     ASSERT_EQ(monkey.mKind, PERSON_MONKEY);
     const float x = monkey.mRoute[0].mX;
-    const float y = BeachGroundY(x);
+    const float y = BeachGroundY(WORLD_HOME, x);
     FrameView view = FrameViewAt(x - 100.0f, y - 120.0f, 200.0f, 200.0f);
     view.mHour = 23.0f;
     SoftwareCanvas canvas;

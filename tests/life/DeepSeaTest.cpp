@@ -1,6 +1,7 @@
 #include "DeepSea.hpp"
 #include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
+#include "CRandom.hpp"
 #include "Draw.hpp"
 #include "Islands.hpp"
 #include "Lang.hpp"
@@ -310,10 +311,14 @@ TEST_F(DeepSeaTest, NamesEachKindAtItsBodyInBothLanguagesDayOrNightAtHomeOnly) {
     EXPECT_EQ(NameAt(mWorld, viper.mX, INF, tAlone), nullptr);
     // Far to the west nothing lives down there.
     EXPECT_EQ(NameAt(mWorld, 9000.0f, mWorld.groundY(9000.0f) - 15.0f, t), nullptr);
-    // The Southern Ocean has none of them.
+    // The Southern Ocean has none of them; the home sea keeps its own whatever the engine's world.
     ASSERT_STREQ(NameAt(mWorld, viper.mX, viper.mY, tAlone), "Viperfish");
+    GameRandom rng;
+    World south;
+    south.generate(WORLD_SOUTH, WORLD_SEED_SOUTH, rng);
+    EXPECT_EQ(NameAt(south, viper.mX, viper.mY, tAlone), nullptr);
     SetCurrentWorld(WORLD_SOUTH);
-    EXPECT_EQ(NameAt(mWorld, viper.mX, viper.mY, tAlone), nullptr);
+    EXPECT_STREQ(NameAt(mWorld, viper.mX, viper.mY, tAlone), "Viperfish");
 }
 
 TEST_F(DeepSeaTest, WhereTwoBodiesOverlapTheNearerCentreGivesTheName) {

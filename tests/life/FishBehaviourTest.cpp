@@ -17,9 +17,8 @@ constexpr int FRAME_MS = 16;
 class FishBehaviourTest : public testing::Test {
   protected:
     void SetUp() override {
-        // The world may be generated here first, which reseeds the generator: seed afterwards.
         mWorld = &TestWorld(WORLD_HOME);
-        GameSrand(4242);
+        mRng.seed(4242);
         mBoat.reset(15000, 1);
         mRod.reset(mBoat.rodTipWorld());
     }
@@ -43,20 +42,20 @@ class FishBehaviourTest : public testing::Test {
 
     void updateFish(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
-            mPop.update(FRAME_MS, *mWorld, mWater, mBoat, mRod);
+            mPop.update(FRAME_MS, *mWorld, mWater, mBoat, mRod, mRng);
         }
     }
 
     // One frame in the engine's order: fish, rod, hooked fish to the lure, rod events to the fish.
     std::vector<FishingRod::Event> engineFrame(bool reel) {
         mWater.update(FRAME_MS);
-        mPop.update(FRAME_MS, *mWorld, mWater, mBoat, mRod);
-        mRod.update(FRAME_MS, mBoat.rodTipWorld(), false, reel, mWater, *mWorld);
+        mPop.update(FRAME_MS, *mWorld, mWater, mBoat, mRod, mRng);
+        mRod.update(FRAME_MS, mBoat.rodTipWorld(), false, reel, mWater, *mWorld, mRng);
         mPop.afterRodUpdate(mRod);
         std::vector<FishingRod::Event> events = mRod.takeEvents();
         for (const FishingRod::Event& e : events) {
             CatchRecord record;
-            if (mPop.onRodEvent(e.mType, e.mFish, record)) {
+            if (mPop.onRodEvent(e.mType, e.mFish, record, mRng)) {
                 mLanded.push_back(record);
             }
         }
@@ -69,6 +68,7 @@ class FishBehaviourTest : public testing::Test {
     FishingRod mRod;
     FishPopulation mPop;
     std::vector<CatchRecord> mLanded;
+    GameRandom mRng;
 };
 
 } // namespace
@@ -77,7 +77,7 @@ TEST_F(FishBehaviourTest, RecoveryRunsOnGameMinutesAndNeverInSight) {
     float home = findX(3000, [&](float x) { return HabitatOk(SPECIES_COD, *mWorld, x); });
     ASSERT_GT(home, 0);
     mPop.mFish = {MakeFish(SPECIES_COD, {home, mWorld->groundY(home) - 15}, 60)};
-    ASSERT_TRUE(mPop.eatFish(0));
+    ASSERT_TRUE(mPop.eatFish(0, mRng));
     mPop.mFish[0].mRecoveryMin = 100;
     mBoat.mX = home + 5000;
 
@@ -128,7 +128,7 @@ TEST_F(FishBehaviourTest, WipedOutSchoolReturnsOneFullPeriodLater) {
     for (Fish& f : mPop.mFish) {
         f.mSchool = 0;
         f.mOffset = {20, -5};
-        ASSERT_TRUE(mPop.eatFish(static_cast<int>(&f - mPop.mFish.data())));
+        ASSERT_TRUE(mPop.eatFish(static_cast<int>(&f - mPop.mFish.data()), mRng));
         f.mRecoveryMin = 10;
     }
     mPop.addRecoveryTime(10);
@@ -146,7 +146,7 @@ TEST_F(FishBehaviourTest, WipedOutSchoolReturnsOneFullPeriodLater) {
         EXPECT_FALSE(f.mRecoverySlowed);
     }
     // A school with a survivor gets its dead back after the plain period.
-    ASSERT_TRUE(mPop.eatFish(1));
+    ASSERT_TRUE(mPop.eatFish(1, mRng));
     mPop.mFish[1].mRecoveryMin = 10;
     mPop.addRecoveryTime(10);
     updateFish();
@@ -253,7 +253,7 @@ TEST_F(FishBehaviourTest, RodEventsMoveTheFishBetweenStates) {
     mPop.mFish[0].mState = Fish::STATE_BITING;
     mPop.mFish[0].mStamina = 0.3f;
     mPop.mFish[0].mRunMs = 500;
-    EXPECT_FALSE(mPop.onRodEvent(FishingRod::EVENT_HOOKED, 0, record));
+    EXPECT_FALSE(mPop.onRodEvent(FishingRod::EVENT_HOOKED, 0, record, mRng));
     EXPECT_EQ(mPop.mFish[0].mState, Fish::STATE_HOOKED);
     EXPECT_EQ(mPop.mFish[0].mStamina, 1);
     EXPECT_EQ(mPop.mFish[0].mRunMs, 0);
@@ -272,7 +272,7 @@ TEST_F(FishBehaviourTest, RodEventsMoveTheFishBetweenStates) {
     for (const Case& c : cases) {
         mPop.mFish[2].mState = c.mType == FishingRod::EVENT_MISSED ? Fish::STATE_BITING : Fish::STATE_HOOKED;
         mPop.mFish[2].mFacing = -1;
-        EXPECT_FALSE(mPop.onRodEvent(c.mType, 2, record));
+        EXPECT_FALSE(mPop.onRodEvent(c.mType, 2, record, mRng));
         const Fish& f = mPop.mFish[2];
         EXPECT_EQ(f.mState, Fish::STATE_FLEE) << c.mType;
         EXPECT_FLOAT_EQ(f.mStateMs, c.mFleeMs);
@@ -282,7 +282,7 @@ TEST_F(FishBehaviourTest, RodEventsMoveTheFishBetweenStates) {
     EXPECT_EQ(record.mSpecies, -1);
 
     mPop.mFish[0].mState = Fish::STATE_HOOKED;
-    ASSERT_TRUE(mPop.onRodEvent(FishingRod::EVENT_LANDED, 0, record));
+    ASSERT_TRUE(mPop.onRodEvent(FishingRod::EVENT_LANDED, 0, record, mRng));
     EXPECT_EQ(record.mSpecies, SPECIES_HERRING);
     EXPECT_FLOAT_EQ(record.mLengthCm, 25);
     EXPECT_FLOAT_EQ(record.mWeightKg, mPop.mFish[0].mWeightKg);
@@ -445,7 +445,7 @@ TEST_F(FishBehaviourTest, FleeEndsWithAFreshWanderTarget) {
     Fish f = MakeFish(SPECIES_COD, {x, mWorld->groundY(x) - 20}, 60);
     f.mTargetMs = 20000;
     mPop.mFish = {f};
-    mPop.startFlee(0, {x - 50, f.mPos.y}, 100);
+    mPop.startFlee(0, {x - 50, f.mPos.y}, 100, mRng);
     updateFish(10);
     const Fish& cod = mPop.mFish[0];
     EXPECT_EQ(cod.mState, Fish::STATE_SWIM);
@@ -469,7 +469,7 @@ TEST_F(FishBehaviourTest, RodResetWithoutEventsFreesTheFish) {
 
 // The whole chain with the real rod: notice, inspect, bite, strike, fight, end of the fight.
 TEST_F(FishBehaviourTest, BiteStrikeAndFightWithTheRealRod) {
-    mPop.generate(*mWorld, WORLD_SEED_HOME + 1);
+    mPop.generate(*mWorld, WORLD_SEED_HOME + 1, mRng);
     const FishSchool* mackerel = nullptr;
     for (const FishSchool& s : mPop.mSchools) {
         if (s.mSpecies == SPECIES_MACKEREL) {
@@ -498,7 +498,7 @@ TEST_F(FishBehaviourTest, BiteStrikeAndFightWithTheRealRod) {
     EXPECT_EQ(mPop.mFish[biter].mState, Fish::STATE_BITING);
     EXPECT_EQ(mRod.mBiteFish, biter);
 
-    mRod.strike();
+    mRod.strike(mRng);
     std::vector<FishingRod::Event> events = engineFrame(true);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0].mType, FishingRod::EVENT_HOOKED);

@@ -90,7 +90,8 @@ TEST_F(FishDrawTest, YawRowAndMirroringFollowTheTurnPosition) {
     };
     for (const Case& c : cases) {
         mCanvas.clear();
-        mPop.drawCaught(SPECIES_HERRING, 120, {100, 5}, c.mTurnPos, 0, 0, 0, 0, -55, 1.0f);
+        mPop.drawCaught(SPECIES_HERRING, 120, {100, 5}, c.mTurnPos, 0, 0, 0, FrameViewAt(0, -55, 200, 120),
+                        1.0f);
         EXPECT_EQ(HueAt(mCanvas, 80, 60), c.mLeft) << c.mTurnPos;
         EXPECT_EQ(HueAt(mCanvas, 120, 60), c.mRight) << c.mTurnPos;
         EXPECT_EQ(HueAt(mCanvas, 100, 85), HUE_NONE);
@@ -98,18 +99,18 @@ TEST_F(FishDrawTest, YawRowAndMirroringFollowTheTurnPosition) {
     }
     // A species without a loaded sheet draws nothing.
     mCanvas.clear();
-    mPop.drawCaught(SPECIES_COD, 120, {100, 5}, 1, 0, 0, 0, 0, -55, 1.0f);
-    mPop.drawCaught(-1, 120, {100, 5}, 1, 0, 0, 0, 0, -55, 1.0f);
+    mPop.drawCaught(SPECIES_COD, 120, {100, 5}, 1, 0, 0, 0, FrameViewAt(0, -55, 200, 120), 1.0f);
+    mPop.drawCaught(-1, 120, {100, 5}, 1, 0, 0, 0, FrameViewAt(0, -55, 200, 120), 1.0f);
     EXPECT_EQ(mCanvas.countNonBlack(), 0);
 }
 
 TEST_F(FishDrawTest, DiveTiltsTheHeadDown) {
-    mPop.drawCaught(SPECIES_HERRING, 120, {100, 5}, 1, 10, 10, 0, 0, -55, 1.0f);
+    mPop.drawCaught(SPECIES_HERRING, 120, {100, 5}, 1, 10, 10, 0, FrameViewAt(0, -55, 200, 120), 1.0f);
     // Rotated by 0.5 rad clockwise the head (blue) end sinks below the middle line.
     EXPECT_EQ(HueAt(mCanvas, 130, 75), HUE_BLUE);
     EXPECT_EQ(HueAt(mCanvas, 130, 45), HUE_NONE);
     mCanvas.clear();
-    mPop.drawCaught(SPECIES_HERRING, 120, {100, 5}, -1, -10, 10, 0, 0, -55, 1.0f);
+    mPop.drawCaught(SPECIES_HERRING, 120, {100, 5}, -1, -10, 10, 0, FrameViewAt(0, -55, 200, 120), 1.0f);
     EXPECT_EQ(HueAt(mCanvas, 70, 75), HUE_BLUE);
     EXPECT_EQ(HueAt(mCanvas, 70, 45), HUE_NONE);
 }

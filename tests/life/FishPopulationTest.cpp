@@ -34,13 +34,14 @@ class FishPopulationTest : public testing::Test {
     }
 
     FishPopulation mPop;
+    GameRandom mRng;
 };
 
 } // namespace
 
 TEST_F(FishPopulationTest, HomeGenerationCountsRangesAndPlaces) {
     const World& world = TestWorld(WORLD_HOME);
-    mPop.generate(world, WORLD_SEED_HOME + 1);
+    mPop.generate(world, WORLD_SEED_HOME + 1, mRng);
 
     int schools[SPECIES_COUNT] = {};
     for (const FishSchool& s : mPop.mSchools) {
@@ -100,7 +101,7 @@ TEST_F(FishPopulationTest, HomeGenerationCountsRangesAndPlaces) {
 
 TEST_F(FishPopulationTest, SouthGenerationHasOnlySouthernSpecies) {
     const World& world = TestWorld(WORLD_SOUTH);
-    mPop.generate(world, WORLD_SEED_SOUTH + 1);
+    mPop.generate(world, WORLD_SEED_SOUTH + 1, mRng);
     EXPECT_EQ(mPop.mSchools.size(), 8u);
     int solitary[SPECIES_COUNT] = {};
     for (const Fish& f : mPop.mFish) {
@@ -118,16 +119,18 @@ TEST_F(FishPopulationTest, SouthGenerationHasOnlySouthernSpecies) {
 TEST_F(FishPopulationTest, SameSeedSameFishWhateverRanBefore) {
     const World& world = TestWorld(WORLD_HOME);
     FishPopulation other;
-    mPop.generate(world, 77);
-    GameSrand(12345);
-    GameRand();
-    other.generate(world, 77);
+    mPop.generate(world, 77, mRng);
+    // Another generator somewhere else in its sequence: generation seeds it, so both agree after.
+    GameRandom another(12345);
+    another.next();
+    other.generate(world, 77, another);
+    EXPECT_EQ(another.state(), mRng.state());
     ASSERT_EQ(mPop.mFish.size(), other.mFish.size());
     for (size_t i = 0; i < mPop.mFish.size(); ++i) {
         EXPECT_TRUE(SameFish(mPop.mFish[i], other.mFish[i])) << i;
     }
     other.mPendingRecoveryMin = 50;
-    other.generate(world, 78);
+    other.generate(world, 78, mRng);
     EXPECT_FLOAT_EQ(other.mPendingRecoveryMin, 0);
     int differing = 0;
     for (size_t i = 0; i < std::min(mPop.mFish.size(), other.mFish.size()); ++i) {
@@ -138,7 +141,7 @@ TEST_F(FishPopulationTest, SameSeedSameFishWhateverRanBefore) {
 
 TEST_F(FishPopulationTest, StateRoundTripAndWrongLengthsIgnored) {
     const World& world = TestWorld(WORLD_HOME);
-    mPop.generate(world, WORLD_SEED_HOME + 1);
+    mPop.generate(world, WORLD_SEED_HOME + 1, mRng);
     // Change the population: a dead, slowed fish, a moved fish, a turned school.
     mPop.mFish[3].mAlive = false;
     mPop.mFish[3].mRecoveryMin = 123.5f;
@@ -154,7 +157,7 @@ TEST_F(FishPopulationTest, StateRoundTripAndWrongLengthsIgnored) {
     ASSERT_EQ(schoolSaves.size(), mPop.mSchools.size());
 
     FishPopulation restored;
-    restored.generate(world, WORLD_SEED_HOME + 1);
+    restored.generate(world, WORLD_SEED_HOME + 1, mRng);
     restored.mFish[200].mState = Fish::STATE_FLEE;
     restored.mFish[200].mVel = {30, 4};
     restored.mFish[200].mTurnPos = 0.3f;
@@ -227,36 +230,36 @@ TEST_F(FishPopulationTest, PreyIsNearestEdibleFishShortEnoughStrictlyInside) {
     EXPECT_EQ(mPop.findPrey(5045, 200, 100, 100), 2);
     EXPECT_FALSE(mPop.canBeEaten(0));
     EXPECT_FALSE(mPop.canBeEaten(1));
-    EXPECT_FALSE(mPop.eatFish(1));
+    EXPECT_FALSE(mPop.eatFish(1, mRng));
     EXPECT_TRUE(mPop.mFish[1].mAlive);
     EXPECT_FALSE(mPop.canBeEaten(-1));
     EXPECT_FALSE(mPop.canBeEaten(3));
-    EXPECT_FALSE(mPop.eatFish(3));
+    EXPECT_FALSE(mPop.eatFish(3, mRng));
 }
 
 TEST_F(FishPopulationTest, EatingAndNettingKillWithRecovery) {
     makeRow();
     mPop.mFish[2].mState = Fish::STATE_FLEE;
     mPop.mFish[2].mRecoverySlowed = true;
-    ASSERT_TRUE(mPop.eatFish(2));
+    ASSERT_TRUE(mPop.eatFish(2, mRng));
     const Fish& eaten = mPop.mFish[2];
     EXPECT_FALSE(eaten.mAlive);
     EXPECT_EQ(eaten.mState, Fish::STATE_SWIM);
     EXPECT_FALSE(eaten.mRecoverySlowed);
     EXPECT_GE(eaten.mRecoveryMin, 0.7f * 960);
     EXPECT_LE(eaten.mRecoveryMin, 1.3f * 960);
-    EXPECT_FALSE(mPop.eatFish(2));
+    EXPECT_FALSE(mPop.eatFish(2, mRng));
     EXPECT_EQ(mPop.findPrey(5100, 200, 50, 100), -1);
 
     CatchRecord record{-1, 0, 0};
-    EXPECT_FALSE(mPop.netFish(2, record));
+    EXPECT_FALSE(mPop.netFish(2, record, mRng));
     EXPECT_EQ(record.mSpecies, -1);
-    ASSERT_TRUE(mPop.netFish(1, record));
+    ASSERT_TRUE(mPop.netFish(1, record, mRng));
     EXPECT_EQ(record.mSpecies, SPECIES_COD);
     EXPECT_FLOAT_EQ(record.mLengthCm, 80);
     EXPECT_FLOAT_EQ(record.mWeightKg, 9 * 80 * 80 * 80 / 1e6f);
     EXPECT_FALSE(mPop.mFish[1].mAlive);
-    EXPECT_FALSE(mPop.netFish(99, record));
+    EXPECT_FALSE(mPop.netFish(99, record, mRng));
 }
 
 TEST_F(FishPopulationTest, FleeingIsAwayAndAlwaysDownwards) {
@@ -270,7 +273,7 @@ TEST_F(FishPopulationTest, FleeingIsAwayAndAlwaysDownwards) {
     for (const Case& c : cases) {
         mPop.mFish[0].mState = Fish::STATE_SWIM;
         mPop.mFish[0].mCooldownMs = 0;
-        mPop.startFlee(0, c.mFrom, 1800);
+        mPop.startFlee(0, c.mFrom, 1800, mRng);
         const Fish& f = mPop.mFish[0];
         EXPECT_EQ(f.mState, Fish::STATE_FLEE);
         EXPECT_FLOAT_EQ(f.mStateMs, 1800);
@@ -285,19 +288,19 @@ TEST_F(FishPopulationTest, FleeingIsAwayAndAlwaysDownwards) {
     }
     // A longer cooldown is kept, and a hooked fish cannot be scared off the line.
     mPop.mFish[0].mCooldownMs = 40000;
-    mPop.startFlee(0, {0, 0}, 1000);
+    mPop.startFlee(0, {0, 0}, 1000, mRng);
     EXPECT_FLOAT_EQ(mPop.mFish[0].mCooldownMs, 40000);
     mPop.mFish[1].mState = Fish::STATE_HOOKED;
-    mPop.startFlee(1, {0, 0}, 1000);
+    mPop.startFlee(1, {0, 0}, 1000, mRng);
     EXPECT_EQ(mPop.mFish[1].mState, Fish::STATE_HOOKED);
-    mPop.startFlee(-1, {0, 0}, 1000);
-    mPop.startFlee(3, {0, 0}, 1000);
+    mPop.startFlee(-1, {0, 0}, 1000, mRng);
+    mPop.startFlee(3, {0, 0}, 1000, mRng);
 }
 
 TEST_F(FishPopulationTest, ScareRadiusScalesWithShynessAndTurnsTheSchool) {
     makeRow();
     // Herring (shyness 1) 69 px away flees from a 70 px splash, the cod (0.35) 29 px away does not.
-    mPop.scareAround({5069, 200}, 70, 1);
+    mPop.scareAround({5069, 200}, 70, 1, mRng);
     EXPECT_EQ(mPop.mFish[0].mState, Fish::STATE_FLEE);
     EXPECT_EQ(mPop.mFish[1].mState, Fish::STATE_SWIM);
     EXPECT_EQ(mPop.mFish[2].mState, Fish::STATE_FLEE); // mackerel (0.7): 31 px, inside 49
@@ -309,7 +312,7 @@ TEST_F(FishPopulationTest, ScareRadiusScalesWithShynessAndTurnsTheSchool) {
     // Strength scales the radius too; only calm fish are scared.
     makeRow();
     mPop.mFish[2].mState = Fish::STATE_BITING;
-    mPop.scareAround({5040, 200}, 70, 2);
+    mPop.scareAround({5040, 200}, 70, 2, mRng);
     EXPECT_EQ(mPop.mFish[1].mState, Fish::STATE_FLEE); // 0 px from the cod
     EXPECT_EQ(mPop.mFish[2].mState, Fish::STATE_BITING);
     EXPECT_EQ(mPop.mSchools[0].mDir, -1);
@@ -317,7 +320,7 @@ TEST_F(FishPopulationTest, ScareRadiusScalesWithShynessAndTurnsTheSchool) {
     // A predator ignores shyness; a fish level with it sends its school east.
     makeRow();
     mPop.mFish[1].mAlive = false;
-    mPop.predatorNear(5000, 260, 61);
+    mPop.predatorNear(5000, 260, 61, mRng);
     EXPECT_EQ(mPop.mFish[0].mState, Fish::STATE_FLEE);
     EXPECT_EQ(mPop.mSchools[0].mDir, 1);
     EXPECT_EQ(mPop.mFish[2].mState, Fish::STATE_SWIM);
@@ -327,8 +330,8 @@ TEST_F(FishPopulationTest, ScareRadiusScalesWithShynessAndTurnsTheSchool) {
 TEST_F(FishPopulationTest, ReleasedFishSwimsOffAndIgnoresLuresFor40s) {
     makeRow();
     CatchRecord record;
-    ASSERT_TRUE(mPop.netFish(2, record));
-    mPop.releaseFish(2);
+    ASSERT_TRUE(mPop.netFish(2, record, mRng));
+    mPop.releaseFish(2, mRng);
     const Fish& f = mPop.mFish[2];
     EXPECT_TRUE(f.mAlive);
     EXPECT_EQ(f.mState, Fish::STATE_FLEE);
@@ -337,8 +340,8 @@ TEST_F(FishPopulationTest, ReleasedFishSwimsOffAndIgnoresLuresFor40s) {
     // Facing east, it is scared from just ahead and above: it turns west and down.
     EXPECT_LT(f.mTarget.x, 0);
     EXPECT_GT(f.mTarget.y, 0);
-    mPop.releaseFish(-1);
-    mPop.releaseFish(3);
+    mPop.releaseFish(-1, mRng);
+    mPop.releaseFish(3, mRng);
 }
 
 TEST_F(FishPopulationTest, RodEventsForFishThatDoNotExist) {
@@ -346,7 +349,7 @@ TEST_F(FishPopulationTest, RodEventsForFishThatDoNotExist) {
     CatchRecord record{-1, 0, 0};
     for (int type = FishingRod::EVENT_BITE; type <= FishingRod::EVENT_SNAG_BROKE; ++type) {
         for (int idx : {-1, 3, 1000000}) {
-            EXPECT_FALSE(mPop.onRodEvent(type, idx, record));
+            EXPECT_FALSE(mPop.onRodEvent(type, idx, record, mRng));
         }
     }
     EXPECT_EQ(record.mSpecies, -1);
@@ -355,9 +358,9 @@ TEST_F(FishPopulationTest, RodEventsForFishThatDoNotExist) {
     EXPECT_STREQ(mPop.eventFishName(1), "Kabeljau");
 
     // A fish already gone cannot be landed twice.
-    ASSERT_TRUE(mPop.onRodEvent(FishingRod::EVENT_LANDED, 1, record));
+    ASSERT_TRUE(mPop.onRodEvent(FishingRod::EVENT_LANDED, 1, record, mRng));
     EXPECT_EQ(record.mSpecies, SPECIES_COD);
     record.mSpecies = -1;
-    EXPECT_FALSE(mPop.onRodEvent(FishingRod::EVENT_LANDED, 1, record));
+    EXPECT_FALSE(mPop.onRodEvent(FishingRod::EVENT_LANDED, 1, record, mRng));
     EXPECT_EQ(record.mSpecies, -1);
 }

@@ -1,19 +1,20 @@
 // Worlds and small populations shared by the fish tests.
 #pragma once
 
+#include "CRandom.hpp"
 #include "Fish.hpp"
 #include "Islands.hpp"
 #include "World.hpp"
 
-// Generation is the slow part, so each world is built once per test run. The current world is
-// left selected because the seabed queries read it on every call.
+// Each world is built once per test run, on a generator of its own so that building it disturbs
+// no test's sequence.
 inline const World& TestWorld(int which) {
     static World sWorlds[WORLD_COUNT];
     static bool sBuilt[WORLD_COUNT] = {false, false};
     which = which == WORLD_SOUTH ? WORLD_SOUTH : WORLD_HOME;
-    SetCurrentWorld(which);
     if (!sBuilt[which]) {
-        sWorlds[which].generate(WorldSeedFor(which));
+        GameRandom rng;
+        sWorlds[which].generate(which, WorldSeedFor(which), rng);
         sBuilt[which] = true;
     }
     return sWorlds[which];

@@ -1,6 +1,7 @@
 #include "Jellyfish.hpp"
 #include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
+#include "CRandom.hpp"
 #include "Hash.hpp"
 #include "Islands.hpp"
 #include "Lang.hpp"
@@ -265,10 +266,14 @@ TEST_F(JellyfishTest, TheHelmetJellyIsNamedInTheDarkTheMoonJellyIsNot) {
     EXPECT_EQ(NameAt(mWorld, mPitch, mp.mX, mp.mY - 2.0f, t), nullptr);
     EXPECT_STREQ(NameAt(mWorld, mBright, mp.mX, mp.mY - 2.0f, t), "Moon jellyfish");
 
-    // The Southern Ocean has none of them.
+    // The Southern Ocean has none of them; the home sea keeps its own whatever the engine's world.
+    GameRandom rng;
+    World south;
+    south.generate(WORLD_SOUTH, WORLD_SEED_SOUTH, rng);
+    EXPECT_EQ(NameAt(south, mBright, hp.mX, hp.mY - 2.0f, t), nullptr);
+    EXPECT_EQ(NameAt(south, mBright, mp.mX, mp.mY - 2.0f, t), nullptr);
     SetCurrentWorld(WORLD_SOUTH);
-    EXPECT_EQ(NameAt(mWorld, mBright, hp.mX, hp.mY - 2.0f, t), nullptr);
-    EXPECT_EQ(NameAt(mWorld, mBright, mp.mX, mp.mY - 2.0f, t), nullptr);
+    EXPECT_STREQ(NameAt(mWorld, mBright, mp.mX, mp.mY - 2.0f, t), "Moon jellyfish");
 }
 
 TEST_F(JellyfishTest, AHelmetJellyGlowsBlueOnItsDarkRedBellInTheDark) {

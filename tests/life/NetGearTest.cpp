@@ -2,6 +2,7 @@
 #include "NetGear.hpp"
 #include "../support/FrameViewAt.hpp"
 #include "../support/SoftwareCanvas.hpp"
+#include "CRandom.hpp"
 #include "FishTestSupport.hpp"
 #include "ModuleState.hpp"
 #include "Seabed.hpp"
@@ -32,7 +33,7 @@ class NetGearTest : public ::testing::Test {
     void TearDown() override { ResetModuleState(); }
 
     bool step(int dtMs, bool lower, bool haul, float boatVx = 0.0f) {
-        return mNet.update(dtMs, lower, haul, mGantry, boatVx, mFlat, mWorld, mFish);
+        return mNet.update(dtMs, lower, haul, mGantry, boatVx, mFlat, mWorld, mFish, mRng);
     }
     // Runs whole seconds in 100 ms frames; returns how often the net came aboard.
     int run(float seconds, bool lower, bool haul, float boatVx = 0.0f) {
@@ -57,6 +58,7 @@ class NetGearTest : public ::testing::Test {
     float floorY(float x) const { return mWorld.groundY(x) - NetGear::MOUTH_HALF_PX - 3.0f; }
 
     World mWorld;
+    GameRandom mRng;
     Water mFlat;
     FishPopulation mFish;
     NetGear mNet;
@@ -218,7 +220,7 @@ TEST_F(NetGearTest, CatchingStopsOnceTheBagHoldsTwentyFiveKilos) {
     EXPECT_FLOAT_EQ(mNet.bagKg(), 30.0f);
     EXPECT_TRUE(mNet.isFull());
     EXPECT_TRUE(mFish.mFish[3].mAlive);
-    EXPECT_FALSE(Seabed::IsGone(0));
+    EXPECT_FALSE(mWorld.isGone(0));
 
     // Emptied, the same net takes the rest.
     EXPECT_EQ(mNet.takeBag().size(), 3u);
@@ -226,7 +228,7 @@ TEST_F(NetGearTest, CatchingStopsOnceTheBagHoldsTwentyFiveKilos) {
     step(16, false, false);
     EXPECT_EQ(mNet.bag().size(), 2u);
     EXPECT_EQ(mNet.bag()[1].mCritter, 0);
-    EXPECT_TRUE(Seabed::IsGone(0));
+    EXPECT_TRUE(mWorld.isGone(0));
 }
 
 TEST_F(NetGearTest, BottomAnimalsGoIntoTheBagAndStayAwayForADayOrTwo) {
@@ -244,6 +246,7 @@ TEST_F(NetGearTest, BottomAnimalsGoIntoTheBagAndStayAwayForADayOrTwo) {
     };
     for (const Case& c : cases) {
         ResetModuleState();
+        mWorld.resetGone();
         mWorld.mCritters.clear();
         for (int i = 0; i < 3; ++i) { // the animal under test is the third of the list
             SeaCritter critter;
@@ -266,11 +269,11 @@ TEST_F(NetGearTest, BottomAnimalsGoIntoTheBagAndStayAwayForADayOrTwo) {
         EXPECT_EQ(item.mRecord.mSpecies, c.mKind);
         EXPECT_FLOAT_EQ(item.mRecord.mLengthCm, c.mLengthCm);
         EXPECT_FLOAT_EQ(item.mRecord.mWeightKg, c.mWeightKg);
-        const float away = Seabed::GoneMinutes()[2];
+        const float away = mWorld.goneMinutes()[2];
         EXPECT_GE(away, 0.7f * c.mAwayMin) << c.mKind;
         EXPECT_LE(away, 1.3f * c.mAwayMin) << c.mKind;
         EXPECT_FLOAT_EQ(away, (0.7f + 0.6f * NetGear::Hash(2, 7)) * c.mAwayMin);
-        EXPECT_FALSE(Seabed::IsGone(0)); // sea stars stay
+        EXPECT_FALSE(mWorld.isGone(0)); // sea stars stay
 
         // Gone, it is not taken twice.
         step(16, false, false);

@@ -361,7 +361,7 @@ TEST_F(SeaLifeTest, AnOctopusInksOnceAndThenRestsFortyFiveSeconds) {
             PutShark(2, ox + 20.0f, oy - 20.0f, 1.0f, 1000.0f);
         }
         if (c.mGone) {
-            Seabed::SetGone(1, 100.0f);
+            mWorld.setGone(1, 100.0f);
         }
         step(16, 0.0f, c.mNet);
         EXPECT_EQ(ink().size(), c.mInks ? 1u : 0u) << c.mWhat;
@@ -369,6 +369,7 @@ TEST_F(SeaLifeTest, AnOctopusInksOnceAndThenRestsFortyFiveSeconds) {
 
     // The ink drifts off within its eight seconds.
     restart();
+    mWorld.resetGone();
     mRod.mState = FishingRod::STATE_IN_WATER;
     step(100);
     ASSERT_EQ(ink().size(), 1u);

@@ -29,9 +29,9 @@ TEST_F(IslandsTest, SeedsPerWorld) {
     EXPECT_EQ(WorldSeedFor(-1), 20261029u);
 }
 
-TEST_F(IslandsTest, TablesFollowTheCurrentWorld) {
+TEST_F(IslandsTest, TablesPerWorld) {
     int count = 0;
-    const IslandDef* home = GetIslands(count);
+    const IslandDef* home = GetIslands(WORLD_HOME, count);
     ASSERT_EQ(count, 6);
     const IslandKind kinds[] = {ISLAND_FOREST, ISLAND_NEEDLE,     ISLAND_RUIN,
                                 ISLAND_BEACH,  ISLAND_LIGHTHOUSE, ISLAND_ARCH};
@@ -48,19 +48,28 @@ TEST_F(IslandsTest, TablesFollowTheCurrentWorld) {
     EXPECT_FLOAT_EQ(home[2].mArtParallax, 0.9f);
     EXPECT_FLOAT_EQ(home[3].mHeight, 92.0f);
 
-    SetCurrentWorld(WORLD_SOUTH);
-    const IslandDef* south = GetIslands(count);
+    const IslandDef* south = GetIslands(WORLD_SOUTH, count);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(south[0].mKind, ISLAND_ARCH);
     EXPECT_FLOAT_EQ(south[0].mAnchorM, 1850.0f);
     EXPECT_FLOAT_EQ(south[0].mHeight, 190.0f);
     EXPECT_EQ(south[0].mSeed, 1206u);
+
+    // Anything unknown is the home coast, and the tables never ask the engine's current world.
+    SetCurrentWorld(WORLD_SOUTH);
+    EXPECT_EQ(GetIslands(WORLD_HOME, count), home);
+    EXPECT_EQ(count, 6);
+    EXPECT_EQ(GetIslands(7, count), home);
+    EXPECT_EQ(GetIslands(-1, count), home);
+    SetCurrentWorld(WORLD_HOME);
+    EXPECT_EQ(GetIslands(WORLD_SOUTH, count), south);
+    EXPECT_EQ(count, 1);
 }
 
 TEST_F(IslandsTest, ParallaxPlacement) {
     // Needle: anchor 640 m, parallax 0.8, art parallax 0.8.
     int count = 0;
-    const IslandDef& isl = GetIslands(count)[1];
+    const IslandDef& isl = GetIslands(WORLD_HOME, count)[1];
     const float screenW = 1280.0f;
     const float base = 6400.0f - 640.0f;
     EXPECT_FLOAT_EQ(IslandCenterX(isl, screenW), 0.8f * base + 640.0f);
@@ -81,10 +90,9 @@ TEST_F(IslandsTest, BeachInfluenceBand) {
         {1160, 1}, {1195, 1}, {1125, 1}, {1230, 0.5f}, {1090, 0.5f}, {1265, 0}, {1055, 0}, {300, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(BeachInfluence(c.mM), c.mExpected, 1e-5f) << c.mM;
+        EXPECT_NEAR(BeachInfluence(WORLD_HOME, c.mM), c.mExpected, 1e-5f) << c.mM;
     }
-    SetCurrentWorld(WORLD_SOUTH);
-    EXPECT_FLOAT_EQ(BeachInfluence(1160.0f), 0.0f);
+    EXPECT_FLOAT_EQ(BeachInfluence(WORLD_SOUTH, 1160.0f), 0.0f);
 }
 
 TEST_F(IslandsTest, ViewLiftNearIslands) {
@@ -100,9 +108,8 @@ TEST_F(IslandsTest, ViewLiftNearIslands) {
         {3000, 0.0f},             // open water
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(IslandViewLift(c.mX), c.mExpected, 1e-5f) << c.mX;
+        EXPECT_NEAR(IslandViewLift(WORLD_HOME, c.mX), c.mExpected, 1e-5f) << c.mX;
     }
-    SetCurrentWorld(WORLD_SOUTH);
-    EXPECT_NEAR(IslandViewLift(18500), 0.3f, 1e-6f);
-    EXPECT_FLOAT_EQ(IslandViewLift(11600), 0.0f);
+    EXPECT_NEAR(IslandViewLift(WORLD_SOUTH, 18500), 0.3f, 1e-6f);
+    EXPECT_FLOAT_EQ(IslandViewLift(WORLD_SOUTH, 11600), 0.0f);
 }

@@ -193,9 +193,9 @@ TEST_F(SeabedDrawTest, GoneCritterIsNotDrawn) {
     mWorld.mCritters.push_back(Critter(SeaCritter::OCTOPUS, X));
     unsigned long long withOctopus = detailTriangles(mWorld);
     EXPECT_GT(withOctopus, empty);
-    Seabed::SetGone(0, 2880.0f);
+    mWorld.setGone(0, 2880.0f);
     EXPECT_EQ(detailTriangles(mWorld), empty);
-    Seabed::AddRecovery(2880.0f);
+    mWorld.addRecovery(2880.0f);
     EXPECT_EQ(detailTriangles(mWorld), withOctopus);
 }
 

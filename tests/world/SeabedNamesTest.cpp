@@ -105,10 +105,10 @@ TEST_F(SeabedNamesTest, FirstMatchWinsInOrderInBothLanguages) {
         EXPECT_STREQ(name(X, wy), steps[i].mDe) << i;
         switch (i) {
         case 0:
-            Seabed::SetGone(1, 60.0f); // the crab
+            mWorld.setGone(1, 60.0f); // the crab
             break;
         case 1:
-            Seabed::SetGone(0, 60.0f); // the mussels
+            mWorld.setGone(0, 60.0f); // the mussels
             break;
         case 2:
             mWorld.mCorals.clear();
@@ -170,7 +170,7 @@ TEST_F(SeabedNamesTest, InsideTheGroundTheStrongestSubstrateIsNamed) {
     // A bottom of pure sand off the beach island, and the mud of the open coast.
     float sandX = -1.0f;
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(WORLD_HOME, count);
     for (int i = 0; i < count; ++i) {
         if (islands[i].mKind == ISLAND_BEACH) {
             sandX = islands[i].mAnchorM * 10.0f;
@@ -230,7 +230,7 @@ TEST_F(SeabedNamesTest, GoneOctopusDoesNotHideTheCoralBehindIt) {
     addCritter(SeaCritter::OCTOPUS, X, 10.0f, 0.0f, 0.0f, 2u); // at home at time 0
     addCoral(SeaCoral::LOPHELIA, X, 30.0f);
     EXPECT_STREQ(name(X, mGround - 5.0f), "Octopus");
-    Seabed::SetGone(0, 2880.0f);
+    mWorld.setGone(0, 2880.0f);
     EXPECT_STREQ(name(X, mGround - 5.0f), "Lophelia coral");
 }
 

@@ -35,7 +35,7 @@ SeaCritter Critter(SeaCritter::Type type, float x, unsigned seed, float phase, f
 
 float BeachAnchorX() {
     int count = 0;
-    const IslandDef* islands = GetIslands(count);
+    const IslandDef* islands = GetIslands(WORLD_HOME, count);
     for (int i = 0; i < count; ++i) {
         if (islands[i].mKind == ISLAND_BEACH) {
             return islands[i].mAnchorM * 10.0f;
@@ -47,43 +47,43 @@ float BeachAnchorX() {
 } // namespace
 
 TEST_F(SeabedTest, GoneListGrowsWithPresentEntriesAndIgnoresBadIndices) {
-    EXPECT_FALSE(Seabed::IsGone(0));
-    EXPECT_FALSE(Seabed::IsGone(-1));
-    Seabed::SetGone(-1, 30.0f);
-    EXPECT_TRUE(Seabed::GoneMinutes().empty());
+    EXPECT_FALSE(mWorld.isGone(0));
+    EXPECT_FALSE(mWorld.isGone(-1));
+    mWorld.setGone(-1, 30.0f);
+    EXPECT_TRUE(mWorld.goneMinutes().empty());
 
-    Seabed::SetGone(5, 30.0f);
-    ASSERT_EQ(Seabed::GoneMinutes().size(), 6u);
+    mWorld.setGone(5, 30.0f);
+    ASSERT_EQ(mWorld.goneMinutes().size(), 6u);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FALSE(Seabed::IsGone(i)) << i;
-        EXPECT_EQ(Seabed::GoneMinutes()[static_cast<size_t>(i)], 0.0f);
+        EXPECT_FALSE(mWorld.isGone(i)) << i;
+        EXPECT_EQ(mWorld.goneMinutes()[static_cast<size_t>(i)], 0.0f);
     }
-    EXPECT_TRUE(Seabed::IsGone(5));
-    EXPECT_FALSE(Seabed::IsGone(6));
-    EXPECT_FALSE(Seabed::IsGone(1000));
+    EXPECT_TRUE(mWorld.isGone(5));
+    EXPECT_FALSE(mWorld.isGone(6));
+    EXPECT_FALSE(mWorld.isGone(1000));
 
     // A smaller index does not shrink the list.
-    Seabed::SetGone(2, 10.0f);
-    EXPECT_EQ(Seabed::GoneMinutes().size(), 6u);
-    Seabed::ResetGone();
-    EXPECT_TRUE(Seabed::GoneMinutes().empty());
-    EXPECT_FALSE(Seabed::IsGone(5));
+    mWorld.setGone(2, 10.0f);
+    EXPECT_EQ(mWorld.goneMinutes().size(), 6u);
+    mWorld.resetGone();
+    EXPECT_TRUE(mWorld.goneMinutes().empty());
+    EXPECT_FALSE(mWorld.isGone(5));
 }
 
 TEST_F(SeabedTest, RecoveryCountsDownToZeroAndNeverBelow) {
-    Seabed::SetGone(0, 30.0f);
-    Seabed::SetGone(1, 1440.0f);
-    Seabed::AddRecovery(20.0f);
-    EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[0], 10.0f);
-    EXPECT_TRUE(Seabed::IsGone(0));
-    Seabed::AddRecovery(15.0f);
-    EXPECT_EQ(Seabed::GoneMinutes()[0], 0.0f);
-    EXPECT_FALSE(Seabed::IsGone(0));
-    EXPECT_FLOAT_EQ(Seabed::GoneMinutes()[1], 1405.0f);
+    mWorld.setGone(0, 30.0f);
+    mWorld.setGone(1, 1440.0f);
+    mWorld.addRecovery(20.0f);
+    EXPECT_FLOAT_EQ(mWorld.goneMinutes()[0], 10.0f);
+    EXPECT_TRUE(mWorld.isGone(0));
+    mWorld.addRecovery(15.0f);
+    EXPECT_EQ(mWorld.goneMinutes()[0], 0.0f);
+    EXPECT_FALSE(mWorld.isGone(0));
+    EXPECT_FLOAT_EQ(mWorld.goneMinutes()[1], 1405.0f);
 
-    // Putting a critter back at once (full hold) is SetGone with 0.
-    Seabed::SetGone(1, 0.0f);
-    EXPECT_FALSE(Seabed::IsGone(1));
+    // Putting a critter back at once (full hold) is setGone with 0.
+    mWorld.setGone(1, 0.0f);
+    EXPECT_FALSE(mWorld.isGone(1));
 }
 
 TEST_F(SeabedTest, TakenCritterVanishesFromNamesAndReturnsAfterItsTime) {
@@ -91,12 +91,29 @@ TEST_F(SeabedTest, TakenCritterVanishesFromNamesAndReturnsAfterItsTime) {
     float ground = mWorld.groundY(8000.0f);
     EXPECT_STREQ(Seabed::NameAt(mWorld, 8000.0f, ground - 3.0f, 0.0f), "Crab");
 
-    Seabed::SetGone(0, 1440.0f);
+    mWorld.setGone(0, 1440.0f);
     EXPECT_EQ(Seabed::NameAt(mWorld, 8000.0f, ground - 3.0f, 0.0f), nullptr);
-    Seabed::AddRecovery(1439.0f);
+    mWorld.addRecovery(1439.0f);
     EXPECT_EQ(Seabed::NameAt(mWorld, 8000.0f, ground - 3.0f, 0.0f), nullptr);
-    Seabed::AddRecovery(1.0f);
+    mWorld.addRecovery(1.0f);
     EXPECT_STREQ(Seabed::NameAt(mWorld, 8000.0f, ground - 3.0f, 0.0f), "Crab");
+}
+
+TEST_F(SeabedTest, TakenCrittersBelongToTheirWorld) {
+    mWorld.mCritters.push_back(Critter(SeaCritter::CRAB, 8000.0f, 77u, 0.0f));
+    World other = mWorld;
+    const float ground = mWorld.groundY(8000.0f);
+    mWorld.setGone(0, 1440.0f);
+    EXPECT_TRUE(mWorld.isGone(0));
+    EXPECT_FALSE(other.isGone(0));
+    EXPECT_TRUE(other.goneMinutes().empty());
+    EXPECT_EQ(Seabed::NameAt(mWorld, 8000.0f, ground - 3.0f, 0.0f), nullptr);
+    EXPECT_STREQ(Seabed::NameAt(other, 8000.0f, ground - 3.0f, 0.0f), "Crab");
+    // Time passing in one world leaves the other's list alone.
+    other.setGone(0, 100.0f);
+    mWorld.addRecovery(60.0f);
+    EXPECT_FLOAT_EQ(mWorld.goneMinutes()[0], 1380.0f);
+    EXPECT_FLOAT_EQ(other.goneMinutes()[0], 100.0f);
 }
 
 TEST_F(SeabedTest, CrabWalkLingersAtTheEndsOfItsRange) {

@@ -53,53 +53,91 @@ TEST(WaterTest, SlopeIsTheDerivativeOfTheSurface) {
 }
 
 TEST_F(WaterColorTest, DayColourInterpolatesBetweenKeys) {
-    ExpectColor(WaterColorAtDepthDay(-5.0f), 58, 132, 138, 255);
-    ExpectColor(WaterColorAtDepthDay(0.0f), 58, 132, 138, 255);
-    ExpectColor(WaterColorAtDepthDay(5.0f), 36, 102, 116, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_HOME, -5.0f), 58, 132, 138, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_HOME, 0.0f), 58, 132, 138, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_HOME, 5.0f), 36, 102, 116, 255);
     // 2.5 m is halfway between the first two keys.
-    ExpectColor(WaterColorAtDepthDay(2.5f), 47, 117, 127, 255);
-    ExpectColor(WaterColorAtDepthDay(120.0f), 3, 9, 18, 255);
-    ExpectColor(WaterColorAtDepthDay(500.0f), 3, 9, 18, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_HOME, 2.5f), 47, 117, 127, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_HOME, 120.0f), 3, 9, 18, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_HOME, 500.0f), 3, 9, 18, 255);
 
-    SetCurrentWorld(WORLD_SOUTH);
-    ExpectColor(WaterColorAtDepthDay(0.0f), 62, 116, 138, 255);
-    ExpectColor(WaterColorAtDepthDay(36.0f), 12, 34, 56, 255);
-    ExpectColor(WaterColorAtDepthDay(500.0f), 3, 8, 17, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_SOUTH, 0.0f), 62, 116, 138, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_SOUTH, 36.0f), 12, 34, 56, 255);
+    ExpectColor(WaterColorAtDepthDay(WORLD_SOUTH, 500.0f), 3, 8, 17, 255);
+    // Anything unknown is the home water.
+    ExpectColor(WaterColorAtDepthDay(7, 0.0f), 58, 132, 138, 255);
 }
 
 TEST_F(WaterColorTest, NightDimsAndShiftsToBlue) {
+    FrameView view;
     // Full daylight leaves the day colour unchanged.
-    ExpectColor(WaterColorAtDepth(10.0f), 29, 88, 105, 255);
+    ExpectColor(WaterColorAtDepth(view, 10.0f), 29, 88, 105, 255);
     // Night at the surface: glow 1, k = 0.12.
-    SetWaterLight(0.0f);
-    ExpectColor(WaterColorAtDepth(0.0f), 8, 22, 35, 255);
+    view.mDaylight = 0.0f;
+    ExpectColor(WaterColorAtDepth(view, 0.0f), 8, 22, 35, 255);
     // Dusk at 10 m (day colour 29, 88, 105).
-    SetWaterLight(0.5f);
-    ExpectColor(WaterColorAtDepth(10.0f), 14, 50, 71, 255);
+    view.mDaylight = 0.5f;
+    ExpectColor(WaterColorAtDepth(view, 10.0f), 14, 50, 71, 255);
+    // The south's water dims from its own day colour.
+    view.mWorldIndex = WORLD_SOUTH;
+    view.mDaylight = 1.0f;
+    ExpectColor(WaterColorAtDepth(view, 36.0f), 12, 34, 56, 255);
     // Out-of-range daylight is clamped.
-    SetWaterLight(3.0f);
-    EXPECT_FLOAT_EQ(WaterLight(), 1.0f);
-    SetWaterLight(-2.0f);
-    EXPECT_FLOAT_EQ(WaterLight(), 0.0f);
+    view.mDaylight = 3.0f;
+    EXPECT_FLOAT_EQ(WaterLightOf(view), 1.0f);
+    view.mDaylight = -2.0f;
+    EXPECT_FLOAT_EQ(WaterLightOf(view), 0.0f);
 }
 
 TEST_F(WaterColorTest, FogAndUnderwaterLighting) {
     const SDL_Color red = Rgba(250, 20, 10, 200);
-    ExpectColor(FoggedByDepth(red, 0.0f), 250, 20, 10, 200);
-    ExpectColor(FoggedByDepthDay(red, -3.0f), 250, 20, 10, 200);
+    FrameView view;
+    ExpectColor(FoggedByDepth(view, red, 0.0f), 250, 20, 10, 200);
+    ExpectColor(FoggedByDepthDay(WORLD_HOME, red, -3.0f), 250, 20, 10, 200);
 
     // At 5 m by day: 0.15 + 0.5 (1 - e^(-5/22)) = 0.2516 towards (36, 102, 116, 255).
-    ExpectColor(FoggedByDepthDay(red, 5.0f), 196, 40, 36, 213);
+    ExpectColor(FoggedByDepthDay(WORLD_HOME, red, 5.0f), 196, 40, 36, 213);
 
     // At 200 m the night-capable fog is 0.25 + 0.7 (1 - e^(-12.5)) = 0.95 towards (3, 9, 18, 255).
-    ExpectColor(FoggedByDepth(red, 200.0f), 15, 9, 17, 252);
+    ExpectColor(FoggedByDepth(view, red, 200.0f), 15, 9, 17, 252);
 
     // Unlit objects vanish into the water; fully lit ones keep the daylight fogging. Alpha stays.
-    SetWaterLight(0.0f);
-    SDL_Color dark = LitUnderwater(red, 5.0f, 0.0f);
-    SDL_Color nightWater = WaterColorAtDepth(5.0f);
+    view.mDaylight = 0.0f;
+    SDL_Color dark = LitUnderwater(view, red, 5.0f, 0.0f);
+    SDL_Color nightWater = WaterColorAtDepth(view, 5.0f);
     ExpectColor(dark, nightWater.r, nightWater.g, nightWater.b, 200);
-    ExpectColor(LitUnderwater(red, 5.0f, 1.0f), 196, 40, 36, 200);
+    ExpectColor(LitUnderwater(view, red, 5.0f, 1.0f), 196, 40, 36, 200);
+}
+
+// The painters not yet handed their view read the stored world and light; they must see the same
+// colours as those that are.
+TEST_F(WaterColorTest, StoredLightGivesTheViewsColours) {
+    const SDL_Color c = Rgba(200, 90, 40, 180);
+    struct Case {
+        int mWorld;
+        float mDaylight;
+        float mDepthM;
+    };
+    const Case cases[] = {{WORLD_HOME, 1.0f, 3.0f},
+                          {WORLD_HOME, 0.2f, 40.0f},
+                          {WORLD_SOUTH, 0.0f, 12.0f},
+                          {WORLD_SOUTH, 2.0f, 80.0f}};
+    for (const Case& k : cases) {
+        FrameView view;
+        view.mWorldIndex = k.mWorld;
+        view.mDaylight = k.mDaylight;
+        SetCurrentWorld(k.mWorld);
+        SetWaterLight(k.mDaylight);
+        const SDL_Color a = WaterColorAtDepth(k.mDepthM);
+        const SDL_Color b = WaterColorAtDepth(view, k.mDepthM);
+        EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << k.mWorld << " " << k.mDaylight;
+        const SDL_Color f = FoggedByDepthDay(c, k.mDepthM);
+        const SDL_Color g = FoggedByDepthDay(k.mWorld, c, k.mDepthM);
+        EXPECT_TRUE(f.r == g.r && f.g == g.g && f.b == g.b && f.a == g.a) << k.mWorld;
+        const SDL_Color l = LitUnderwater(c, k.mDepthM, 0.4f);
+        const SDL_Color m = LitUnderwater(view, c, k.mDepthM, 0.4f);
+        EXPECT_TRUE(l.r == m.r && l.g == m.g && l.b == m.b && l.a == m.a) << k.mWorld << " " << k.mDaylight;
+    }
 }
 
 TEST_F(WaterColorTest, KeyDepthsForTheGradient) {

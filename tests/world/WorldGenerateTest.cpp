@@ -13,6 +13,7 @@ constexpr float TWO_PI_F = 6.2831855f;
 
 // Field-by-field comparison, so a difference names the list and index.
 void ExpectSameWorld(const World& a, const World& b) {
+    ASSERT_EQ(a.kind(), b.kind());
     ASSERT_EQ(a.mSeed, b.mSeed);
     ASSERT_EQ(a.mPlants.size(), b.mPlants.size());
     for (size_t i = 0; i < a.mPlants.size(); ++i) {
@@ -81,15 +82,14 @@ int CountCritters(const World& w, SeaCritter::Type type) {
 class WorldGenerateTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        SetCurrentWorld(WORLD_HOME);
+        GameRandom homeRng;
         sHome = new World();
-        sHome->generate(WORLD_SEED_HOME);
-        sHomeRandState = GameRandState();
-        SetCurrentWorld(WORLD_SOUTH);
+        sHome->generate(WORLD_HOME, WORLD_SEED_HOME, homeRng);
+        sHomeRandState = homeRng.state();
+        GameRandom southRng;
         sSouth = new World();
-        sSouth->generate(WORLD_SEED_SOUTH);
-        sSouthRandState = GameRandState();
-        SetCurrentWorld(WORLD_HOME);
+        sSouth->generate(WORLD_SOUTH, WORLD_SEED_SOUTH, southRng);
+        sSouthRandState = southRng.state();
     }
     static void TearDownTestSuite() {
         delete sHome;
@@ -112,27 +112,41 @@ unsigned WorldGenerateTest::sSouthRandState = 0;
 
 } // namespace
 
-TEST_F(WorldGenerateTest, SameSeedGivesTheSameWorld) {
-    World again;
-    again.generate(WORLD_SEED_HOME);
-    ExpectSameWorld(*sHome, again);
-    // The shared generator ends in the same state too, so later users see the same sequence.
-    EXPECT_EQ(GameRandState(), sHomeRandState);
+TEST_F(WorldGenerateTest, SameKindAndSeedGiveTheSameWorldWhateverTheGenerator) {
+    EXPECT_EQ(sHome->kind(), WORLD_HOME);
+    EXPECT_EQ(sSouth->kind(), WORLD_SOUTH);
+    // Generators in other states: generation seeds the one it is given, draws only from it, and
+    // leaves it where the first run left its own, so later users see the same sequence.
+    const unsigned processBefore = ProcessRandom().state();
+    for (int world : {WORLD_HOME, WORLD_SOUTH}) {
+        GameRandom rng(12345u);
+        rng.next();
+        World again;
+        again.generate(world, WorldSeedFor(world), rng);
+        ExpectSameWorld(world == WORLD_HOME ? *sHome : *sSouth, again);
+        EXPECT_EQ(rng.state(), world == WORLD_HOME ? sHomeRandState : sSouthRandState) << world;
+    }
+    EXPECT_EQ(ProcessRandom().state(), processBefore);
+}
 
-    SetCurrentWorld(WORLD_SOUTH);
-    World south;
-    south.generate(WORLD_SEED_SOUTH);
-    ExpectSameWorld(*sSouth, south);
-    EXPECT_EQ(GameRandState(), sSouthRandState);
+TEST_F(WorldGenerateTest, UnknownKindsAreTheHomeCoast) {
+    for (int kind : {-1, static_cast<int>(WORLD_COUNT), 7}) {
+        GameRandom rng;
+        World w;
+        w.generate(kind, WORLD_SEED_HOME, rng);
+        SCOPED_TRACE(kind);
+        ExpectSameWorld(*sHome, w);
+    }
 }
 
 TEST_F(WorldGenerateTest, RegeneratingReplacesEverything) {
+    GameRandom rng;
     World w;
-    SetCurrentWorld(WORLD_SOUTH);
-    w.generate(WORLD_SEED_SOUTH);
-    SetCurrentWorld(WORLD_HOME);
-    w.generate(WORLD_SEED_HOME);
+    w.generate(WORLD_SOUTH, WORLD_SEED_SOUTH, rng);
+    w.setGone(3, 60.0f);
+    w.generate(WORLD_HOME, WORLD_SEED_HOME, rng);
     ExpectSameWorld(*sHome, w);
+    EXPECT_TRUE(w.goneMinutes().empty());
 }
 
 TEST_F(WorldGenerateTest, FirstRocksFollowTheRockPassDraws) {
@@ -164,12 +178,12 @@ TEST_F(WorldGenerateTest, HomeAndSouthDiffer) {
     EXPECT_TRUE(sSouth->mKelp.empty());
     EXPECT_EQ(CountCritters(*sSouth, SeaCritter::CRAB), 0);
     // Exactly one chance draw and one step draw per column, nothing else.
-    GameSrand(WORLD_SEED_SOUTH);
+    GameRandom rng(WORLD_SEED_SOUTH);
     for (float x = 900.0f; x < 20000.0f;) {
-        Frand();
-        x += 9.0f + 26.0f * Frand();
+        rng.frand();
+        x += 9.0f + 26.0f * rng.frand();
     }
-    EXPECT_EQ(GameRandState(), sSouthRandState);
+    EXPECT_EQ(rng.state(), sSouthRandState);
 
     // The home coast has all of them.
     EXPECT_GT(sHome->mKelp.size(), 0u);
@@ -181,7 +195,6 @@ TEST_F(WorldGenerateTest, HomeAndSouthDiffer) {
 
 TEST_F(WorldGenerateTest, PlantsAreSeagrassThenAlgaeWithinRanges) {
     for (int world = 0; world < WORLD_COUNT; ++world) {
-        SetCurrentWorld(world);
         const World* w = world == WORLD_HOME ? sHome : sSouth;
         bool algaeSeen = false;
         for (const SeaPlant& p : w->mPlants) {
@@ -225,7 +238,6 @@ TEST_F(WorldGenerateTest, RocksWithinRanges) {
 
 TEST_F(WorldGenerateTest, FormationsAreWellFormed) {
     for (int world = 0; world < WORLD_COUNT; ++world) {
-        SetCurrentWorld(world);
         const World* w = world == WORLD_HOME ? sHome : sSouth;
         ASSERT_FALSE(w->mFormations.empty());
         float prevX0 = 0.0f;
@@ -251,7 +263,7 @@ TEST_F(WorldGenerateTest, FormationsAreWellFormed) {
                 ASSERT_TRUE(f.mCaveX == 0.0f && f.mCaveY == 0.0f && f.mCaveRx == 0.0f && f.mCaveRy == 0.0f);
             }
             // Beach shallows stay clear.
-            ASSERT_LE(BeachInfluence(f.mX0 / 10.0f), 0.05f);
+            ASSERT_LE(BeachInfluence(w->kind(), f.mX0 / 10.0f), 0.05f);
         }
     }
 }
@@ -269,7 +281,6 @@ TEST_F(WorldGenerateTest, KelpWithinRanges) {
 
 TEST_F(WorldGenerateTest, CoralsMatchTheirTypes) {
     for (int world = 0; world < WORLD_COUNT; ++world) {
-        SetCurrentWorld(world);
         const World* w = world == WORLD_HOME ? sHome : sSouth;
         ASSERT_FALSE(w->mCorals.empty());
         for (const SeaCoral& c : w->mCorals) {
@@ -347,7 +358,6 @@ TEST_F(WorldGenerateTest, BranchingCoralsConnect) {
 
 TEST_F(WorldGenerateTest, CrittersWithinRanges) {
     for (int world = 0; world < WORLD_COUNT; ++world) {
-        SetCurrentWorld(world);
         const World* w = world == WORLD_HOME ? sHome : sSouth;
         for (const SeaCritter& c : w->mCritters) {
             ASSERT_GE(c.mColor, 0);

@@ -1,3 +1,4 @@
+#include "CRandom.hpp"
 #include "Islands.hpp"
 #include "Lang.hpp"
 #include "ModuleState.hpp"
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,12 @@ class WorldQueriesTest : public ::testing::Test {
         mWorld.mSeed = WORLD_SEED_HOME;
     }
     void TearDown() override { ResetModuleState(); }
+    // The fixture's world as the given kind and seed; no queries below depend on the generated lists
+    // except where a test fills them itself.
+    void makeWorld(int kind, unsigned seed) {
+        GameRandom rng;
+        mWorld.generate(kind, seed, rng);
+    }
     World mWorld;
 };
 
@@ -67,22 +75,20 @@ TEST_F(WorldQueriesTest, HomeDepthAtLatticePoints) {
 }
 
 TEST_F(WorldQueriesTest, SouthDepthAtOrigin) {
-    SetCurrentWorld(WORLD_SOUTH);
-    mWorld.mSeed = WORLD_SEED_SOUTH;
+    makeWorld(WORLD_SOUTH, WORLD_SEED_SOUTH);
     // All noise terms at x = 0 are Hash1D(0, s + k); the third one is negative so the dip vanishes.
     EXPECT_NEAR(mWorld.groundDepthM(0.0f), 80.0f + 10.0f * 0.279499888f + 4.0f * 0.154179692f, 1e-4f);
 }
 
 TEST_F(WorldQueriesTest, DepthStaysInItsRangePerWorld) {
     for (int world = 0; world < WORLD_COUNT; ++world) {
-        SetCurrentWorld(world);
-        mWorld.mSeed = WorldSeedFor(world);
+        makeWorld(world, WorldSeedFor(world));
         float lo = world == WORLD_HOME ? 1.6f : 55.0f;
         for (float x = -200.0f; x <= 20200.0f; x += 7.0f) {
             float d = mWorld.groundDepthM(x);
             ASSERT_GE(d, lo) << world << " " << x;
             ASSERT_LE(d, 100.0f) << world << " " << x;
-            if (world == WORLD_HOME && x / 10.0f > 90.0f && BeachInfluence(x / 10.0f) < 0.01f) {
+            if (world == WORLD_HOME && x / 10.0f > 90.0f && BeachInfluence(world, x / 10.0f) < 0.01f) {
                 ASSERT_GE(d, 6.0f) << x;
             }
         }
@@ -102,7 +108,7 @@ TEST_F(WorldQueriesTest, BeachShallowsBlendTowardsTwoMetres) {
 TEST_F(WorldQueriesTest, SubstrateWeightsSumToOne) {
     float w[SUBSTRATE_COUNT];
     for (int world = 0; world < WORLD_COUNT; ++world) {
-        SetCurrentWorld(world);
+        makeWorld(world, WORLD_SEED_HOME);
         for (float x = -100.0f; x <= 20100.0f; x += 13.0f) {
             mWorld.substrateAt(x, w);
             float sum = 0.0f;
@@ -128,8 +134,39 @@ TEST_F(WorldQueriesTest, SubstrateByPlace) {
     EXPECT_GE(w[SUBSTRATE_MUD], 0.75f - 1e-6f);
     EXPECT_NEAR(w[SUBSTRATE_MUD] + w[SUBSTRATE_SAND], 1.0f, 1e-6f);
     // The beach overrides the world only at home.
-    SetCurrentWorld(WORLD_SOUTH);
+    makeWorld(WORLD_SOUTH, WORLD_SEED_HOME);
     mWorld.substrateAt(11600.0f, w);
+    EXPECT_LT(w[SUBSTRATE_SAND], 0.9f);
+}
+
+TEST_F(WorldQueriesTest, TwoWorldsAnswerForThemselves) {
+    GameRandom rng;
+    World home;
+    World south;
+    home.generate(WORLD_HOME, WORLD_SEED_HOME, rng);
+    south.generate(WORLD_SOUTH, WORLD_SEED_SOUTH, rng);
+    // Each world's answers, asked of it alone.
+    std::vector<float> homeDepth;
+    std::vector<float> southDepth;
+    for (float x = 0.0f; x <= 20000.0f; x += 250.0f) {
+        homeDepth.push_back(home.groundDepthM(x));
+        southDepth.push_back(south.groundDepthM(x));
+    }
+    // Asked in turns, with the engine's current world set to the other one: nothing is shared.
+    SetCurrentWorld(WORLD_SOUTH);
+    size_t i = 0;
+    float w[SUBSTRATE_COUNT];
+    for (float x = 0.0f; x <= 20000.0f; x += 250.0f, ++i) {
+        ASSERT_EQ(home.groundDepthM(x), homeDepth[i]) << x;
+        south.substrateAt(x, w);
+        ASSERT_EQ(south.groundDepthM(x), southDepth[i]) << x;
+    }
+    // The beach island shapes only the home seabed.
+    EXPECT_LE(home.groundDepthM(11600.0f), 2.4f + 1e-4f);
+    EXPECT_GE(south.groundDepthM(11600.0f), 55.0f);
+    home.substrateAt(11600.0f, w);
+    EXPECT_NEAR(w[SUBSTRATE_SAND], 1.0f, 1e-6f);
+    south.substrateAt(11600.0f, w);
     EXPECT_LT(w[SUBSTRATE_SAND], 0.9f);
 }
 

@@ -2,12 +2,12 @@
 // each as a PNG, so two builds can be compared pixel by pixel. The renderer is whatever the video
 // driver gives: under Xvfb the OpenGL one a player gets, with the dummy driver SDL's software one.
 //   kelvora_frameshot OUT_DIR
+#include "CRandom.hpp"
 #include "Draw.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
 #include "Platform.hpp"
-#include "Seabed.hpp"
 
 #include <SDL_image.h>
 #include <cstdio>
@@ -67,7 +67,7 @@ void StageNetTrawl(KelvoraEngine& engine) {
     for (int i = 0; i < static_cast<int>(engine.mFishes.mFish.size()); ++i) {
         NetGear::Item item;
         if (engine.mFishes.mFish[static_cast<size_t>(i)].mSpecies == SPECIES_COD &&
-            engine.mFishes.netFish(i, item.mRecord)) {
+            engine.mFishes.netFish(i, item.mRecord, ProcessRandom())) {
             item.mFish = i;
             item.mCaughtAt = net.mTime - 10.0f;
             net.mBag.push_back(item);
@@ -84,7 +84,7 @@ void StageNetTrawl(KelvoraEngine& engine) {
             item.mCaughtAt = net.mTime - 10.0f;
             net.mBag.push_back(item);
             net.mBagKg += item.mRecord.mWeightKg;
-            Seabed::SetGone(i, 1440.0f);
+            engine.mWorld.setGone(i, 1440.0f);
             break;
         }
     }
@@ -103,8 +103,8 @@ void StageNetTrawl(KelvoraEngine& engine) {
 // The Southern Ocean without sailing through the arch: its world and fish, the boat at the start x.
 void EnterSouth(KelvoraEngine& engine, int zoomLevel) {
     SetCurrentWorld(WORLD_SOUTH);
-    engine.mWorld.generate(WorldSeedFor(WORLD_SOUTH));
-    engine.mFishes.generate(engine.mWorld, WorldSeedFor(WORLD_SOUTH) + 1);
+    engine.mWorld.generate(WORLD_SOUTH, WorldSeedFor(WORLD_SOUTH), ProcessRandom());
+    engine.mFishes.generate(engine.mWorld, WorldSeedFor(WORLD_SOUTH) + 1, ProcessRandom());
     engine.mBoat.reset(engine.mStartX, 1.0f);
     engine.mZoomLevel = zoomLevel;
     engine.updateCamera(100000);
