@@ -42,6 +42,10 @@ constexpr SharkDef sSharkDefs[SHARK_COUNT] = {
 // The frame view's fright function reads this state (see ShowFrightOf).
 thread_local const State* sShownFright = nullptr;
 
+float ShownFright(float homeX) {
+    return sShownFright ? OctopusFright(*sShownFright, homeX) : 0.0f;
+}
+
 // A restored shark is kept on the coast, whatever the record says.
 constexpr float WORLD_WIDTH_PX = 20000.0f;
 
@@ -373,12 +377,6 @@ float OctopusFright(const State& state, float homeX) {
     }
     return 0.0f;
 }
-
-namespace {
-float ShownFright(float homeX) {
-    return sShownFright ? OctopusFright(*sShownFright, homeX) : 0.0f;
-}
-} // namespace
 
 FrightFn ShowFrightOf(const State& state) {
     sShownFright = &state;
