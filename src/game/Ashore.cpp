@@ -19,14 +19,14 @@ bool Ashore::canGoAshore(const AshoreInputs& in) const {
         return true;
     }
     float x0 = 0.0f, x1 = 0.0f, deck = 0.0f;
-    if (Harbour::HasBeachIsland()) {
-        Harbour::IslandJetty(x0, x1, deck);
+    if (Harbour::HasBeachIsland(ASHORE_WORLD)) {
+        Harbour::IslandJetty(ASHORE_WORLD, x0, x1, deck);
         if (x >= x0 + JETTY_ASHORE_FROM_PX && x <= x1 + JETTY_ASHORE_BEYOND_PX) {
             return true;
         }
     }
-    if (Harbour::HasRuinIsland()) {
-        Harbour::RuinJetty(x0, x1, deck);
+    if (Harbour::HasRuinIsland(ASHORE_WORLD)) {
+        Harbour::RuinJetty(ASHORE_WORLD, x0, x1, deck);
         if (x >= x0 + JETTY_ASHORE_FROM_PX && x <= x1 + JETTY_ASHORE_BEYOND_PX) {
             return true;
         }
@@ -65,12 +65,12 @@ int Ashore::surface() const {
     case FootMode::GROUND:
         break;
     }
-    if (s.mArea == ASHORE_AREA_RUIN && s.mLevel == 0 && s.mX >= Harbour::RuinLandingX()) {
+    if (s.mArea == ASHORE_AREA_RUIN && s.mLevel == 0 && s.mX >= Harbour::RuinLandingX(ASHORE_WORLD)) {
         return 3;
     }
     if (s.mArea == ASHORE_AREA_BEACH) {
         float x0 = 0.0f, x1 = 0.0f, deck = 0.0f;
-        Harbour::IslandJetty(x0, x1, deck);
+        Harbour::IslandJetty(ASHORE_WORLD, x0, x1, deck);
         return s.mX <= x1 ? 0 : 1;
     }
     return s.mLevel == 1 ? 2 : 0;
@@ -108,8 +108,8 @@ AshoreAction Ashore::board(const AshoreInputs& in, Events& events) {
 
 AshoreAction Ashore::goAshore(const AshoreInputs& in, Events& events) {
     float islandX0 = 0.0f, islandX1 = 0.0f, ruinX0 = 0.0f, ruinX1 = 0.0f, deck = 0.0f;
-    Harbour::IslandJetty(islandX0, islandX1, deck);
-    Harbour::RuinJetty(ruinX0, ruinX1, deck);
+    Harbour::IslandJetty(ASHORE_WORLD, islandX0, islandX1, deck);
+    Harbour::RuinJetty(ASHORE_WORLD, ruinX0, ruinX1, deck);
     const float boatX = in.mBoat.mX;
     if (!canGoAshore(in)) {
         // There is no pier or jetty in the south to hint at.
@@ -119,9 +119,9 @@ AshoreAction Ashore::goAshore(const AshoreInputs& in, Events& events) {
         if (boatX <= PIER_HINT_MAX_X) {
             events.say("%s", Tr("Moor at the pier: stop the boat and reel in the line.",
                                 "Am Steg anlegen: Boot anhalten und Angel einholen."));
-        } else if ((Harbour::HasBeachIsland() &&
+        } else if ((Harbour::HasBeachIsland(ASHORE_WORLD) &&
                     Near(boatX, 0.5f * (islandX0 + islandX1), JETTY_HINT_REACH_PX)) ||
-                   (Harbour::HasRuinIsland() && Near(boatX, 0.5f * (ruinX0 + ruinX1), JETTY_HINT_REACH_PX))) {
+                   (Harbour::HasRuinIsland(ASHORE_WORLD) && Near(boatX, 0.5f * (ruinX0 + ruinX1), JETTY_HINT_REACH_PX))) {
             events.say("%s", Tr("Moor at the jetty: stop the boat and reel in the line.",
                                 "Am Steg anlegen: Boot anhalten und Angel einholen."));
         }
@@ -166,7 +166,7 @@ void Ashore::standingPlace(int& area, int& level, float& x) const {
     x = s.mX;
     // Off the ground the beach's huts are looked up afresh: this is the save's call, not a frame's.
     auto hutStairsX = [&](float& out) {
-        const std::vector<Harbour::IslandHut> list = Harbour::IslandHuts();
+        const std::vector<Harbour::IslandHut> list = Harbour::IslandHuts(ASHORE_WORLD);
         if (s.mHut >= 0 && s.mHut < static_cast<int>(list.size())) {
             out = list[static_cast<size_t>(s.mHut)].stairsX - STEP_OFF_PX;
         }
@@ -190,7 +190,7 @@ void Ashore::standingPlace(int& area, int& level, float& x) const {
         break;
     case FootMode::PALM:
         if (PalmExists(s.mPalm)) {
-            x = Harbour::IslandPalmBaseX(s.mPalm) - 3.0f;
+            x = Harbour::IslandPalmBaseX(ASHORE_WORLD, s.mPalm) - 3.0f;
         }
         break;
     case FootMode::GROUND:
@@ -231,11 +231,11 @@ void Ashore::reset() {
 }
 
 const std::vector<Harbour::IslandHut>& Ashore::huts(int screenW) const {
-    const IslandDef* island = &Harbour::BeachIsland();
+    const IslandDef* island = &Harbour::BeachIsland(ASHORE_WORLD);
     if (island != mHutsIsland || screenW != mHutsScreenW) {
         mHutsIsland = island;
         mHutsScreenW = screenW;
-        mHuts = Harbour::IslandHuts();
+        mHuts = Harbour::IslandHuts(ASHORE_WORLD);
     }
     return mHuts;
 }

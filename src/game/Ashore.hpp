@@ -22,6 +22,9 @@ enum class FootMode {
     PALM = 5,
 };
 
+// The only world with a coast to walk on: the walk's places are the home coast's.
+constexpr int ASHORE_WORLD = WORLD_HOME;
+
 // Where one can walk.
 constexpr int ASHORE_AREA_BEACH = 0;
 constexpr int ASHORE_AREA_HARBOUR = 1;

@@ -101,7 +101,7 @@ void Ashore::climbPalm(float dt, bool up, bool down, Events& events) {
     }
     if (PalmExists(s.mPalm)) {
         float px = 0.0f, py = 0.0f;
-        Harbour::IslandPalmTrunk(s.mPalm, s.mClimbT, px, py);
+        Harbour::IslandPalmTrunk(ASHORE_WORLD, s.mPalm, s.mClimbT, px, py);
         s.mX = px - 2.5f;
         s.mY = py + 6.0f;
     }
@@ -113,8 +113,8 @@ void Ashore::climbPalm(float dt, bool up, bool down, Events& events) {
     if (s.mClimbT <= 0.0f && down) {
         s.mMode = FootMode::GROUND;
         if (PalmExists(s.mPalm)) {
-            s.mX = Harbour::IslandPalmBaseX(s.mPalm) - 3.0f;
+            s.mX = Harbour::IslandPalmBaseX(ASHORE_WORLD, s.mPalm) - 3.0f;
         }
-        s.mY = Harbour::FootY(s.mX);
+        s.mY = Harbour::FootY(ASHORE_WORLD, s.mX);
     }
 }

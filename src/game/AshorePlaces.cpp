@@ -12,7 +12,7 @@ const std::vector<Harbour::VillageDoor>& Doors() {
 }
 
 bool PalmExists(int index) {
-    return index >= 0 && index < Harbour::IslandPalmCount();
+    return index >= 0 && index < Harbour::IslandPalmCount(ASHORE_WORLD);
 }
 
 void WalkRange(int area, int level, float& lo, float& hi) {
@@ -25,15 +25,15 @@ void WalkRange(int area, int level, float& lo, float& hi) {
         }
     } else if (area == ASHORE_AREA_RUIN) {
         if (level == 1) {
-            Harbour::RuinTopRange(lo, hi);
+            Harbour::RuinTopRange(ASHORE_WORLD, lo, hi);
         } else {
             float x0 = 0.0f, x1 = 0.0f, deck = 0.0f, by = 0.0f, tx = 0.0f, ty = 0.0f;
-            Harbour::RuinJetty(x0, x1, deck);
-            Harbour::RuinStairs(hi, by, tx, ty);
+            Harbour::RuinJetty(ASHORE_WORLD, x0, x1, deck);
+            Harbour::RuinStairs(ASHORE_WORLD, hi, by, tx, ty);
             lo = x0 + 5.0f;
         }
     } else {
-        Harbour::FootRange(lo, hi);
+        Harbour::FootRange(ASHORE_WORLD, lo, hi);
     }
 }
 
@@ -42,14 +42,14 @@ float GroundY(int area, int level, float x, const Water& water) {
         return level == 1 ? Harbour::VillageFootY(x) : Harbour::PIER_FOOT_Y;
     }
     if (area == ASHORE_AREA_RUIN) {
-        return level == 1 ? Harbour::RuinTopY(x) : Harbour::RuinDeckFootY(x, water);
+        return level == 1 ? Harbour::RuinTopY(ASHORE_WORLD, x) : Harbour::RuinDeckFootY(ASHORE_WORLD, x, water);
     }
-    return Harbour::FootY(x);
+    return Harbour::FootY(ASHORE_WORLD, x);
 }
 
 void AreaStairs(int area, float& x0, float& y0, float& x1, float& y1) {
     if (area == ASHORE_AREA_RUIN) {
-        Harbour::RuinStairs(x0, y0, x1, y1);
+        Harbour::RuinStairs(ASHORE_WORLD, x0, y0, x1, y1);
     } else {
         Harbour::VillageStairs(x0, y0, x1, y1);
     }

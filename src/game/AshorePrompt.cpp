@@ -114,8 +114,8 @@ AshorePrompt Ashore::prompt(const AshoreInputs& in) const {
             return AshorePrompt::CLIMB_STAIRS;
         }
     }
-    for (int i = 0; i < Harbour::IslandPalmCount(); ++i) {
-        if (Near(s.mX, Harbour::IslandPalmBaseX(i), PALM_REACH_PX)) {
+    for (int i = 0; i < Harbour::IslandPalmCount(ASHORE_WORLD); ++i) {
+        if (Near(s.mX, Harbour::IslandPalmBaseX(ASHORE_WORLD, i), PALM_REACH_PX)) {
             return AshorePrompt::CLIMB_PALM;
         }
     }

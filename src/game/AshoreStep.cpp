@@ -132,8 +132,8 @@ AshoreAction Ashore::moveOnGround(float dt, float dir, bool up, bool down, const
             return AshoreAction::NONE;
         }
     }
-    for (int i = 0; i < Harbour::IslandPalmCount(); ++i) {
-        if (Near(s.mX, Harbour::IslandPalmBaseX(i), PALM_REACH_PX)) {
+    for (int i = 0; i < Harbour::IslandPalmCount(ASHORE_WORLD); ++i) {
+        if (Near(s.mX, Harbour::IslandPalmBaseX(ASHORE_WORLD, i), PALM_REACH_PX)) {
             s.mMode = FootMode::PALM;
             s.mPalm = i;
             s.mClimbT = 0.0f;

@@ -135,7 +135,8 @@ void Game::stepGear(int dtMs, bool giveLine, bool reel, Events& events) {
         const bool wasFull = mNet.isFull();
         // Once out, the net can be lowered while the boat turns; it cannot go out during a turn.
         const bool lower = giveLine && (mNet.isOut() || !mBoat.isTurning());
-        const bool hauled = mNet.update(dtMs, lower, reel, mBoat.gantryWorld(), mBoat.mVx, mWater, mWorld, mFishes);
+        const bool hauled =
+            mNet.update(dtMs, lower, reel, mBoat.gantryWorld(), mBoat.mVx, mWater, mWorld, mFishes, mRng);
         if (mNet.enteredWater()) {
             events.sound(SoundCue::SPLASH);
         }

@@ -39,7 +39,6 @@ constexpr SharkDef sSharkDefs[SHARK_COUNT] = {
 };
 // clang-format on
 
-
 // A restored shark is kept on the coast, whatever the record says.
 constexpr float WORLD_WIDTH_PX = 20000.0f;
 
