@@ -26,11 +26,11 @@ float AnchorX(int world, IslandKind kind) {
     return 0.0f;
 }
 
-float Middle(void (*span)(float&, float&, float&)) {
+float Middle(void (*span)(int, float&, float&, float&)) {
     float x0 = 0.0f;
     float x1 = 0.0f;
     float deck = 0.0f;
-    span(x0, x1, deck);
+    span(WORLD_HOME, x0, x1, deck);
     return 0.5f * (x0 + x1);
 }
 

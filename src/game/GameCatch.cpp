@@ -47,7 +47,7 @@ void Game::actionDown(Events& events) {
             mRod.startCharge();
         }
     } else if (mRod.mState == FishingRod::STATE_IN_WATER) {
-        mRod.strike();
+        mRod.strike(mRng);
     }
 }
 
@@ -74,7 +74,7 @@ void Game::handleRodEvents(Events& events) {
     for (const FishingRod::Event& event : mRod.takeEvents()) {
         LOG_INFO("rod event: %s (%s)", EventLogName(event.mType), mFishes.eventFishName(event.mFish));
         CatchRecord record;
-        const bool landed = mFishes.onRodEvent(event.mType, event.mFish, record);
+        const bool landed = mFishes.onRodEvent(event.mType, event.mFish, record, mRng);
         switch (event.mType) {
         case FishingRod::EVENT_HOOKED:
             events.say("%s", mShortPrompts ? Tr("Strike! Fish on the hook", "Angeschlagen! Fisch am Haken")
@@ -110,7 +110,7 @@ void Game::handleRodEvents(Events& events) {
                 break;
             }
             if (!mHold.take(record)) {
-                mFishes.releaseFish(event.mFish);
+                mFishes.releaseFish(event.mFish, mRng);
                 events.say(Tr("Hold full – %s (%.1f kg) released.",
                               "Laderaum voll – %s (%.1f kg) wieder freigelassen."),
                            SpeciesName(record.mSpecies), static_cast<double>(record.mWeightKg));
@@ -150,7 +150,7 @@ void Game::netHauled(Events& events) {
                 // A fish that has meanwhile come back is already swimming elsewhere.
                 if (!fish.mAlive) {
                     fish.mPos = {gantryX, 30.0f};
-                    mFishes.releaseFish(item.mFish);
+                    mFishes.releaseFish(item.mFish, mRng);
                 }
             } else {
                 mWorld.setGone(item.mCritter, 0.0f);
