@@ -37,6 +37,12 @@ class DevTools {
     void cameraInputs(CameraInputs& in) const;
     void cameraClamped(const CameraInputs& in);
     void followBoat() { mCamFree = false; }
+    // The free camera put at a world point (the frame tools and tests frame scenes with it).
+    void setFreeCamera(float camX, float camY) {
+        mCamFree = true;
+        mCamX = camX;
+        mCamY = camY;
+    }
 
   private:
     void startFreeCamera(const CameraState& camera);

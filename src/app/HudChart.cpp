@@ -38,7 +38,7 @@ void Hud::drawChart(const Game& game, const HudFrame& frame) {
     }
     in.mBergs = &mChartBergs;
     in.mIslands = GetIslands(in.mWorld, in.mIslandCount);
-    Forage::BirdSpots(game.mForage, game.daylight(), mChartBirds);
+    Forage::BirdSpots(game.mForage, game.worldKind(), game.daylight(), mChartBirds);
     in.mBirdXs = &mChartBirds;
     in.mTimeS = game.mWater.mTime;
     in.mViewX0 = cam.mViewOX + cam.mCamX;

@@ -43,7 +43,7 @@ void Hud::updateHover(const Game& game, const HudFrame& frame) {
         name = Jellyfish::NameAt(game.mWorld, game.mLight, p.x, p.y, time);
     }
     if (!name) {
-        name = Forage::NameAt(game.mForage, game.mWater, game.mLight, p.x, p.y, time, game.daylight());
+        name = Forage::NameAt(game.mForage, game.worldKind(), game.mWater, game.mLight, p.x, p.y, time, game.daylight());
     }
     if (!name && game.worldKind() == WORLD_SOUTH) {
         const FrameView view = SceneView(game, cam);

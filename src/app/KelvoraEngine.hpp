@@ -92,6 +92,9 @@ class KelvoraEngine {
     // A new game from the launch options: the game, the camera and the HUD back to their start.
     void resetGame();
 
+    // One camera step; a long step (100000 ms) puts the camera where it is going at once.
+    void updateCamera(int dtMs);
+
     // What the frame's HUD and painters read of the shell.
     HudFrame hudFrame() const;
     FrameView frameView() const;
@@ -114,7 +117,6 @@ class KelvoraEngine {
 
   private:
     void react(); // the events so far to the HUD, the mixer and the save keeper
-    void updateCamera(int dtMs);
     CameraInputs cameraInputs() const;
     HeldInput heldInput() const;
     void handleKeyDown(SDL_Keycode key);

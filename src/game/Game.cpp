@@ -116,7 +116,7 @@ void Game::step(int dtMs, const Controls& controls, Events& events) {
     mFishes.afterRodUpdate(mRod);
     const Vec2 netMouth = mNet.mouth();
     SeaLife::Update(mSeaLife, dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime, mRng);
-    Forage::Sounds(mForage, mWater, mWater.mTime, controls.mListenX, 0.0f, mDaylight, mBirdSounds, mRng);
+    Forage::Sounds(mForage, mWorld.kind(), mWater, mWater.mTime, controls.mListenX, 0.0f, mDaylight, mBirdSounds, mRng);
     for (const Forage::SoundEvent& sound : mBirdSounds) {
         events.sound(SoundCue::BIRD, sound.mSound, 0, sound.mVolume);
         LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);
@@ -163,7 +163,7 @@ void Game::stepDaytime(int dtMs, bool fastForward) {
     mFishes.addRecoveryTime(gameMinutes);
     mWorld.addRecovery(gameMinutes);
     Forage::Update(mForage, gameMinutes, mWater.mTime, mWorld, mFishes, mRng);
-    Forage::Attractors(mForage, mAttractors);
+    Forage::Attractors(mForage, mWorld.kind(), mAttractors);
     mFishes.setForage(mAttractors);
 
     mDaylight = mTime.daylight();

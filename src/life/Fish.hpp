@@ -233,9 +233,6 @@ class FishPopulation {
     void releaseFish(int fish, GameRandom& rng);
     void scareAround(Vec2 where, float radiusPx, float strength, GameRandom& rng);
     void startFlee(int fish, Vec2 from, float durationMs, GameRandom& rng);
-    // TRANSITIONAL: the sharks' calls, on the process generator, until they are handed the game's.
-    void predatorNear(float x, float y, float radiusPx);
-    bool eatFish(int fish);
 
     void getState(std::vector<FishSave>& fishSaves, std::vector<SchoolSave>& schoolSaves) const;
     // Ignored (returns false) unless both lists match the current population in length.

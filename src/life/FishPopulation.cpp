@@ -176,9 +176,6 @@ void FishPopulation::predatorNear(float x, float y, float radiusPx, GameRandom& 
     }
 }
 
-void FishPopulation::predatorNear(float x, float y, float radiusPx) {
-    predatorNear(x, y, radiusPx, ProcessRandom());
-}
 
 bool FishPopulation::canBeEaten(int idx) const {
     if (idx < 0 || idx >= static_cast<int>(mFish.size())) {
@@ -219,9 +216,6 @@ bool FishPopulation::eatFish(int idx, GameRandom& rng) {
     return true;
 }
 
-bool FishPopulation::eatFish(int idx) {
-    return eatFish(idx, ProcessRandom());
-}
 
 bool FishPopulation::netFish(int idx, CatchRecord& record, GameRandom& rng) {
     if (!canBeEaten(idx)) {

@@ -53,13 +53,6 @@ void Emit(std::vector<SoundEvent>& out, int sound, float volume) {
 
 } // namespace
 
-namespace detail {
-
-bool AtHome() {
-    return CurrentWorld() == WORLD_HOME;
-}
-
-} // namespace detail
 
 // --- Small functions ---
 
@@ -181,7 +174,7 @@ void Spawn(State& state, int i, const World& world, GameRandom& random) {
 }
 
 void SpawnAt(State& state, const World& world, float x, GameRandom& random) {
-    if (!detail::AtHome()) {
+    if (world.kind() != WORLD_HOME) {
         return;
     }
     bool placed = Place(state, 0, world, x, random);
@@ -196,7 +189,7 @@ void SpawnAt(State& state, const World& world, float x, GameRandom& random) {
 
 void Update(State& state, float gameMinutes, float time, const World& world, const FishPopulation& fish,
             GameRandom& random) {
-    if (!detail::AtHome()) {
+    if (world.kind() != WORLD_HOME) {
         return;
     }
     if (Finite(gameMinutes) && gameMinutes > 0.0f) {
@@ -242,9 +235,9 @@ void Update(State& state, float gameMinutes, float time, const World& world, con
     }
 }
 
-void Attractors(const State& state, std::vector<Vec2>& out) {
+void Attractors(const State& state, int world, std::vector<Vec2>& out) {
     out.clear();
-    if (!detail::AtHome()) {
+    if (world != WORLD_HOME) {
         return;
     }
     for (const Ball& b : state.mBalls) {
@@ -254,9 +247,9 @@ void Attractors(const State& state, std::vector<Vec2>& out) {
     }
 }
 
-void BirdSpots(const State& state, float daylight, std::vector<float>& out) {
+void BirdSpots(const State& state, int world, float daylight, std::vector<float>& out) {
     out.clear();
-    if (!detail::AtHome()) {
+    if (world != WORLD_HOME) {
         return;
     }
     for (const Ball& b : state.mBalls) {
@@ -272,12 +265,12 @@ float Loudness(float x, float y, float listenX, float listenY) {
     return v * std::sqrt(v);
 }
 
-void Sounds(State& state, const Water& water, float time, float listenX, float listenY, float daylight,
+void Sounds(State& state, int world, const Water& water, float time, float listenX, float listenY, float daylight,
             std::vector<SoundEvent>& out, GameRandom& random) {
     out.clear();
     float& lastTime = state.mLastTime;
     float& gullQuietS = state.mGullQuietS;
-    if (!detail::AtHome()) {
+    if (world != WORLD_HOME) {
         // Time spent away must not come back as a burst of dives on return.
         lastTime = -1.0f;
         return;

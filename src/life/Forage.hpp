@@ -155,10 +155,10 @@ void UnloadSprites();
 // Advances the balls by the frame's game minutes and gathers the predators around them.
 void Update(State& state, float gameMinutes, float time, const World& world, const FishPopulation& fish,
             GameRandom& random);
-// Home positions of the balls strong enough to draw hunting fish.
-void Attractors(const State& state, std::vector<Vec2>& out);
+// Home positions of the balls strong enough to draw hunting fish (none outside the home coast).
+void Attractors(const State& state, int world, std::vector<Vec2>& out);
 // x of every ball with birds over it (for the sea chart).
-void BirdSpots(const State& state, float daylight, std::vector<float>& out);
+void BirdSpots(const State& state, int world, float daylight, std::vector<float>& out);
 // Forms ball b at x; false where the water is too shallow, near the sandbank or off the coast.
 bool Place(State& state, int b, const World& world, float x, GameRandom& random);
 // Up to 30 tries at random places; after that the slot waits 30 game minutes.
@@ -167,15 +167,15 @@ void Spawn(State& state, int b, const World& world, GameRandom& random);
 void SpawnAt(State& state, const World& world, float x, GameRandom& random);
 
 // This frame's bird calls and dive splashes heard at the listening point; runs the state's sound
-// clock.
-void Sounds(State& state, const Water& water, float time, float listenX, float listenY, float daylight,
+// clock. Only the home coast has gulls and gannets.
+void Sounds(State& state, int world, const Water& water, float time, float listenX, float listenY, float daylight,
             std::vector<SoundEvent>& out, GameRandom& random);
 // 0 ... 1 by distance, silent beyond 80 m.
 float Loudness(float x, float y, float listenX, float listenY);
 
 // Localised name of a bird or a ball's sprats at the world point, or null.
-const char* NameAt(const State& state, const Water& water, const Lighting& light, float wx, float wy,
-                   float time, float daylight);
+const char* NameAt(const State& state, int world, const Water& water, const Lighting& light, float wx,
+                   float wy, float time, float daylight);
 
 // The sprats: right after the seabed, before the fish.
 void DrawUnderwater(const FrameView& view, const State& state);

@@ -1,6 +1,7 @@
 // Where the birds are: circling flight, the gannets' plunge dives, arrival and departure, the
 // harbour gulls, the sheet cells of a pose, and the names under the mouse.
 #include "Forage.hpp"
+#include "Islands.hpp"
 
 #include "ForageInternal.hpp"
 #include "Hash.hpp"
@@ -193,9 +194,9 @@ int HeadingRow(const BirdPose& pose) {
     return std::clamp(row, 0, GULL_ROWS - 1);
 }
 
-const char* NameAt(const State& state, const Water& water, const Lighting& light, float wx, float wy,
-                   float time, float daylight) {
-    if (!detail::AtHome()) {
+const char* NameAt(const State& state, int world, const Water& water, const Lighting& light, float wx,
+                   float wy, float time, float daylight) {
+    if (world != WORLD_HOME) {
         return nullptr;
     }
     auto near = [wx, wy](const BirdPose& pose) {

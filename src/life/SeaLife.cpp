@@ -46,9 +46,6 @@ constexpr float RAY_FIRST_M = 130.0f;
 constexpr float RAY_STEP_M = 45.0f;
 constexpr float RAY_LAST_M = 1990.0f;
 
-bool HomeWorld() {
-    return CurrentWorld() == WORLD_HOME;
-}
 
 float MoveTowards(float value, float target, float maxStep) {
     return value + Clamp(target - value, -maxStep, maxStep);
@@ -167,7 +164,7 @@ void UpdateShark(State& state, int i, float dt, const World& world, FishPopulati
             float dy = prey.y - s.mY;
             if (dx * dx + dy * dy < 36.0f + 0.04f * d.mSizePx * d.mSizePx) {
                 int eaten = s.mPrey;
-                fish.eatFish(eaten);
+                fish.eatFish(eaten, random);
                 s.mPrey = -1;
                 s.mHunger = SHARK_FED_MIN_S + (SHARK_FED_MAX_S - SHARK_FED_MIN_S) * random.frand();
                 LOG_INFO("shark %d ate fish %d", i, eaten);
@@ -212,7 +209,7 @@ void UpdateShark(State& state, int i, float dt, const World& world, FishPopulati
         Clamp((s.mSpeed - cruise) / std::max(1.0f, 10.0f * (d.mBurstMps - d.mCruiseMps)), 0.0f, 1.0f);
     s.mTail += sKinds[d.mKind].mAnimRate * dt * (0.4f + 1.2f * effort);
 
-    fish.predatorNear(s.mX, s.mY, (hunting ? SCARE_HUNT_M : SCARE_CRUISE_M) * 10.0f);
+    fish.predatorNear(s.mX, s.mY, (hunting ? SCARE_HUNT_M : SCARE_CRUISE_M) * 10.0f, random);
 }
 
 } // namespace
@@ -310,7 +307,7 @@ void Reset(State& state, GameRandom& random) {
 
 void Update(State& state, int dtMs, const World& world, FishPopulation& fish, const FishingRod& rod,
             const Vec2* netMouth, float time, GameRandom& random) {
-    if (!HomeWorld()) {
+    if (world.kind() != WORLD_HOME) {
         return;
     }
     if (!state.mRaysBuilt || state.mRaysSeed != world.mSeed) {
@@ -412,7 +409,7 @@ AnimalPose PlaceRay(const World& world, const Animal& ray, float time) {
 
 const char* NameAt(const State& state, const World& world, const Lighting& light, float wx, float wy,
                    float time) {
-    if (!HomeWorld()) {
+    if (world.kind() != WORLD_HOME) {
         return nullptr;
     }
     for (int i = 0; i < SHARK_COUNT; ++i) {

@@ -85,11 +85,11 @@ void DrawAnimal(Kind kind, float x, float y, float sizePx, float yaw, float tail
     }
 
     const float depthM = y / 10.0f;
-    const SDL_Color black = FoggedByDepthDay(Rgba(0, 0, 0, 255), 0.6f * depthM);
-    const SDL_Color white = FoggedByDepthDay(Rgba(255, 255, 255, 255), 0.6f * depthM);
+    const SDL_Color black = FoggedByDepthDay(view.mWorldIndex, Rgba(0, 0, 0, 255), 0.6f * depthM);
+    const SDL_Color white = FoggedByDepthDay(view.mWorldIndex, Rgba(255, 255, 255, 255), 0.6f * depthM);
     const SDL_Color tint{Channel((white.r - black.r) * visibility), Channel((white.g - black.g) * visibility),
                          Channel((white.b - black.b) * visibility), 255};
-    SDL_Color glow = MixColor(WaterColorAtDepth(depthM), black, visibility);
+    SDL_Color glow = MixColor(WaterColorAtDepth(view, depthM), black, visibility);
     glow.a = 255;
 
     const KindInfo& info = GetKindInfo(kind);

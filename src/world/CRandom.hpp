@@ -28,10 +28,3 @@ class GameRandom {
   private:
     unsigned mState = GAME_RAND_START_SEED;
 };
-
-// TRANSITIONAL: the old process-wide generator, removed once every user takes a GameRandom.
-void GameSrand(unsigned seed);
-int GameRand();
-float Frand();
-unsigned GameRandState();
-GameRandom& ProcessRandom();

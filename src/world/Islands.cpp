@@ -81,16 +81,3 @@ float IslandViewLift(int world, float worldX) {
     }
     return best;
 }
-
-// TRANSITIONAL, see the header.
-namespace {
-int sCurrentWorld = WORLD_HOME;
-}
-
-int CurrentWorld() {
-    return sCurrentWorld;
-}
-
-void SetCurrentWorld(int world) {
-    sCurrentWorld = (world >= 0 && world < WORLD_COUNT) ? world : WORLD_HOME;
-}

@@ -48,8 +48,3 @@ float BeachInfluence(int world, float worldM);
 // units).
 float IslandViewLift(int world, float worldX);
 
-// TRANSITIONAL: the world the sea life and the bait balls believe current, until they are handed
-// the world they live in. The engine keeps it equal to its world's kind; nothing else reads it.
-// Anything outside the known worlds selects the home coast.
-int CurrentWorld();
-void SetCurrentWorld(int world);

@@ -102,28 +102,3 @@ float WaterColorKeyDepth(int i) {
     }
     return sWaterKeys[i].mDepthM;
 }
-
-// TRANSITIONAL, see the header.
-namespace {
-float sWaterLight = 1.0f;
-}
-
-void SetWaterLight(float daylight) {
-    sWaterLight = std::clamp(daylight, 0.0f, 1.0f);
-}
-
-float WaterLight() {
-    return sWaterLight;
-}
-
-SDL_Color WaterColorAtDepth(float depthM) {
-    return WaterAtDepth(CurrentWorld(), sWaterLight, depthM);
-}
-
-SDL_Color FoggedByDepthDay(SDL_Color c, float depthM) {
-    return FoggedByDepthDay(CurrentWorld(), c, depthM);
-}
-
-SDL_Color LitUnderwater(SDL_Color c, float depthM, float visibility) {
-    return Lit(CurrentWorld(), sWaterLight, c, depthM, visibility);
-}

@@ -19,11 +19,3 @@ SDL_Color LitUnderwater(const FrameView& view, SDL_Color c, float depthM, float 
 // Depth keys of the home table, for the water gradient.
 int WaterColorKeyCount();
 float WaterColorKeyDepth(int i);
-
-// TRANSITIONAL: the sea life and bait-ball painters still read the water of CurrentWorld() in the
-// daylight stored here, until they pass their frame view. Nothing else may use these.
-void SetWaterLight(float daylight);
-float WaterLight();
-SDL_Color WaterColorAtDepth(float depthM);
-SDL_Color FoggedByDepthDay(SDL_Color c, float depthM);
-SDL_Color LitUnderwater(SDL_Color c, float depthM, float visibility);

@@ -51,23 +51,23 @@ struct StagedScene {
 
 // The net boat towing east with the trawl on the bottom, a fish and a crab in the bag.
 void StageNetTrawl(KelvoraEngine& engine) {
-    engine.mBoat.setVariant(BOAT_NET);
+    engine.mGame.mBoat.setVariant(BOAT_NET);
     // Paid out under way until the mouth reaches the bottom; from then on lowering stops at the taut
     // cable, so the net stays on the bottom.
     HeldInput held;
     held.mDown = true;
     held.mRight = true;
-    for (int frame = 0; frame < 2000 && !engine.mNet.onGround(); ++frame) {
+    for (int frame = 0; frame < 2000 && !engine.mGame.mNet.onGround(); ++frame) {
         engine.update(16, held);
     }
     for (int frame = 0; frame < 120; ++frame) {
         engine.update(16, held);
     }
-    NetGear& net = engine.mNet;
-    for (int i = 0; i < static_cast<int>(engine.mFishes.mFish.size()); ++i) {
+    NetGear& net = engine.mGame.mNet;
+    for (int i = 0; i < static_cast<int>(engine.mGame.mFishes.mFish.size()); ++i) {
         NetGear::Item item;
-        if (engine.mFishes.mFish[static_cast<size_t>(i)].mSpecies == SPECIES_COD &&
-            engine.mFishes.netFish(i, item.mRecord, ProcessRandom())) {
+        if (engine.mGame.mFishes.mFish[static_cast<size_t>(i)].mSpecies == SPECIES_COD &&
+            engine.mGame.mFishes.netFish(i, item.mRecord, engine.mGame.mRng)) {
             item.mFish = i;
             item.mCaughtAt = net.mTime - 10.0f;
             net.mBag.push_back(item);
@@ -75,8 +75,8 @@ void StageNetTrawl(KelvoraEngine& engine) {
             break;
         }
     }
-    for (int i = 0; i < static_cast<int>(engine.mWorld.mCritters.size()); ++i) {
-        const SeaCritter& critter = engine.mWorld.mCritters[static_cast<size_t>(i)];
+    for (int i = 0; i < static_cast<int>(engine.mGame.mWorld.mCritters.size()); ++i) {
+        const SeaCritter& critter = engine.mGame.mWorld.mCritters[static_cast<size_t>(i)];
         if (critter.mType == SeaCritter::CRAB) {
             NetGear::Item item;
             item.mCritter = i;
@@ -84,29 +84,27 @@ void StageNetTrawl(KelvoraEngine& engine) {
             item.mCaughtAt = net.mTime - 10.0f;
             net.mBag.push_back(item);
             net.mBagKg += item.mRecord.mWeightKg;
-            engine.mWorld.setGone(i, 1440.0f);
+            engine.mGame.mWorld.setGone(i, 1440.0f);
             break;
         }
     }
     // The camera that follows the bag would leave the boat above the screen: frame both instead.
-    engine.mDevMode = true;
-    engine.mDevCamFree = true;
+    engine.mDev.setOn(true);
     for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
-        engine.mDevCamX = 0.5f * (engine.mBoat.mX + engine.mNet.bagMiddle().x) - 640.0f;
-        engine.mDevCamY = -200.0f;
+        engine.mDev.setFreeCamera(0.5f * (engine.mGame.mBoat.mX + engine.mGame.mNet.bagMiddle().x) - 640.0f, -200.0f);
         engine.update(16, held);
     }
-    engine.mDevMode = false;
-    engine.mDevCamFree = false;
+    engine.mDev.setOn(false);
+    engine.mDev.followBoat();
 }
 
 // The Southern Ocean without sailing through the arch: its world and fish, the boat at the start x.
 void EnterSouth(KelvoraEngine& engine, int zoomLevel) {
-    SetCurrentWorld(WORLD_SOUTH);
-    engine.mWorld.generate(WORLD_SOUTH, WorldSeedFor(WORLD_SOUTH), ProcessRandom());
-    engine.mFishes.generate(engine.mWorld, WorldSeedFor(WORLD_SOUTH) + 1, ProcessRandom());
-    engine.mBoat.reset(engine.mStartX, 1.0f);
-    engine.mZoomLevel = zoomLevel;
+    Game& game = engine.mGame;
+    game.mWorld.generate(WORLD_SOUTH, WorldSeedFor(WORLD_SOUTH), game.mRng);
+    game.mFishes.generate(game.mWorld, WorldSeedFor(WORLD_SOUTH) + 1, game.mRng);
+    game.mBoat.reset(engine.mLaunch.mStart.mStartX, 1.0f);
+    engine.mPrefs.mZoomLevel = zoomLevel;
     engine.updateCamera(100000);
     for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
         engine.update(16);
@@ -124,20 +122,19 @@ void StageSouthZoomed(KelvoraEngine& engine) {
 // The deep water at the east end, where the sea ends 105 m down: the free camera framed on 1800 m
 // with the screen's lower edge on the lowest line the camera may show.
 void FrameDeep(KelvoraEngine& engine, int zoomLevel) {
-    engine.mZoomLevel = zoomLevel;
-    engine.mDevMode = true;
-    engine.mDevCamFree = true;
+    engine.mPrefs.mZoomLevel = zoomLevel;
+    engine.mDev.setOn(true);
     for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
-        engine.mDevCamX = 18000.0f - 0.5f * static_cast<float>(GlobalScreenWidth);
-        engine.mDevCamY = 1050.0f - static_cast<float>(GlobalScreenHeight);
+        engine.mDev.setFreeCamera(18000.0f - 0.5f * static_cast<float>(GlobalScreenWidth),
+                                  1050.0f - static_cast<float>(GlobalScreenHeight));
         engine.update(16);
     }
-    engine.mDevMode = false;
-    engine.mDevCamFree = false;
+    engine.mDev.setOn(false);
+    engine.mDev.followBoat();
     // The free camera zooms about the screen's centre; a player following the lure to the bottom
     // sees the lower part of the screen enlarged instead.
     const float h = static_cast<float>(GlobalScreenHeight);
-    engine.mViewOY = h - h / engine.mZoom;
+    engine.mCamera.mViewOY = h - h / engine.mCamera.mZoom;
 }
 
 void StageDeep(KelvoraEngine& engine) {
@@ -209,8 +206,8 @@ int main(int argc, char** argv) {
     extlib_debug_filter = 1;
 
     KelvoraEngine engine;
-    engine.mNoSave = true;
-    engine.mNoSplash = true;
+    engine.mLaunch.mNoSave = true;
+    engine.mLaunch.mNoSplash = true;
     engine.init(1280, 720, nullptr);
     if (!GlobalGameRenderer) {
         std::fprintf(stderr, "no renderer\n");
@@ -218,10 +215,10 @@ int main(int argc, char** argv) {
     }
     int failures = 0;
     for (const Scene& scene : SCENES) {
-        engine.mStartX = scene.mStartX;
-        engine.mStartHour = scene.mHour;
+        engine.mLaunch.mStart.mStartX = scene.mStartX;
+        engine.mLaunch.mStart.mStartHour = scene.mHour;
         engine.resetGame();
-        engine.mZoomLevel = scene.mZoomLevel;
+        engine.mPrefs.mZoomLevel = scene.mZoomLevel;
         engine.updateCamera(100000);
         for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
             engine.update(16);
@@ -229,10 +226,10 @@ int main(int argc, char** argv) {
         failures += Shoot(engine, outDir, scene.mName) ? 0 : 1;
     }
     for (const StagedScene& scene : STAGED_SCENES) {
-        engine.mStartX = scene.mStartX;
-        engine.mStartHour = scene.mHour;
+        engine.mLaunch.mStart.mStartX = scene.mStartX;
+        engine.mLaunch.mStart.mStartHour = scene.mHour;
         engine.resetGame();
-        engine.mZoomLevel = 0;
+        engine.mPrefs.mZoomLevel = 0;
         scene.mStage(engine); // runs its own frames up to the shot
         failures += Shoot(engine, outDir, scene.mName) ? 0 : 1;
     }
