@@ -4,7 +4,7 @@
 #include "Harbour.hpp"
 #include "HarbourDraw.hpp"
 #include "KelvoraEngine.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Text.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 class EngineCoast : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartHour = 22.0f;
         e().mLampY = -200.0f; // as a fresh engine
     }
@@ -22,7 +22,7 @@ class EngineCoast : public HeadlessEngineTest {
         e().mStartX = START_X_DEFAULT;
         e().mStartHour = -1.0f;
         e().resetGame();
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }

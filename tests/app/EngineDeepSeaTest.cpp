@@ -4,14 +4,14 @@
 #include "DeepSea.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
 class EngineDeepSea : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         // Over the deep water at the east end, at midnight.
         e().mStartX = 18000.0f;
         e().mStartHour = 0.0f;
@@ -21,7 +21,7 @@ class EngineDeepSea : public HeadlessEngineTest {
         e().mMouseInside = false;
         e().mStartX = START_X_DEFAULT;
         e().mStartHour = -1.0f;
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }

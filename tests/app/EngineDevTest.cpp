@@ -4,7 +4,7 @@
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "SeaChart.hpp"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 class EngineDev : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 3000.0f;
         e().resetGame();
         e().mDevMode = true;
@@ -28,7 +28,7 @@ class EngineDev : public HeadlessEngineTest {
             e().enterWorld(WORLD_HOME);
         }
         e().resetGame();
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }

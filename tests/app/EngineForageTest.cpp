@@ -5,7 +5,7 @@
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 class EngineForage : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 5000.0f;
         e().mStartHour = 12.0f;
         e().resetGame();
@@ -26,7 +26,7 @@ class EngineForage : public HeadlessEngineTest {
         e().mDevMode = false;
         e().mMouseInside = false;
         e().mStartHour = -1.0f;
-        ResetModuleState();
+        ResetProcessState();
     }
     static KelvoraEngine& e() { return *sEngine; }
 };

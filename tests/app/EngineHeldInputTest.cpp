@@ -2,7 +2,7 @@
 #include "../support/HeadlessEngine.hpp"
 #include "HeldInput.hpp"
 #include "KelvoraEngine.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +52,12 @@ class EngineHeldInput : public HeadlessEngineTest {
     static constexpr float X = 16000.0f;
 
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = X;
         e().mDevMode = false;
         e().resetGame();
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     static KelvoraEngine& e() { return *sEngine; }
 

@@ -5,7 +5,7 @@
 #include "Ice.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Polar.hpp"
 #include "PolarInternal.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 class EngineIce : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartHour = 12.0f;
     }
     void TearDown() override {
@@ -26,7 +26,7 @@ class EngineIce : public HeadlessEngineTest {
         e().mStartX = START_X_DEFAULT;
         e().mStartHour = -1.0f;
         e().resetGame();
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }

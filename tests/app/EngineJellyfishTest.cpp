@@ -2,7 +2,7 @@
 #include "../support/HeadlessEngine.hpp"
 #include "Jellyfish.hpp"
 #include "KelvoraEngine.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "SeaLife.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 class EngineJellyfish : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         // The moon jelly swarm at 905 m, by day.
         e().mStartX = 9050.0f;
         e().mStartHour = 12.0f;
@@ -20,7 +20,7 @@ class EngineJellyfish : public HeadlessEngineTest {
         e().mMouseInside = false;
         e().mStartX = START_X_DEFAULT;
         e().mStartHour = -1.0f;
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }

@@ -3,7 +3,7 @@
 #include "../support/HeadlessEngine.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Seabed.hpp"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 class EngineNet : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 8000.0f;
         e().mStartMoneyCents = 0;
         e().resetGame();
@@ -22,7 +22,7 @@ class EngineNet : public HeadlessEngineTest {
     void TearDown() override {
         e().mBoat.setVariant(BOAT_CUTTER);
         e().resetGame();
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }

@@ -3,7 +3,7 @@
 #include "../save/SaveTestSupport.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "SafeFile.hpp"
 #include "SaveGame.hpp"
 #include "Seabed.hpp"
@@ -20,7 +20,7 @@ class EngineSave : public ::testing::Test {
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ResetModuleState();
+        ResetProcessState();
         mPath = mDir.file("savegame.txt");
     }
     void TearDown() override {
@@ -28,7 +28,7 @@ class EngineSave : public ::testing::Test {
             mEngine->close();
         }
         mEngine.reset();
-        ResetModuleState();
+        ResetProcessState();
     }
 
     KelvoraEngine& start(int language = -1) {
@@ -164,7 +164,7 @@ TEST_F(EngineSave, SettingsFileWinsOverTheSaveButNotOverTheCommandLine) {
         e.close();
         mEngine.reset();
     }
-    ResetModuleState();
+    ResetProcessState();
     WriteBytes(ini, "[settings]\nlanguage=de\nzoom=2\nfloodlight=off\n");
     KelvoraEngine& e = start(LANG_EN); // --lang en
     EXPECT_EQ(CurrentLanguage(), LANG_EN);

@@ -2,7 +2,7 @@
 // hover label and asked for the octopuses' fright by the seabed painter.
 #include "../support/HeadlessEngine.hpp"
 #include "KelvoraEngine.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "SeaLife.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 class EngineSeaLife : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 15000.0f;
         e().mStartHour = 12.0f;
         e().resetGame();
@@ -21,7 +21,7 @@ class EngineSeaLife : public HeadlessEngineTest {
         e().mMouseInside = false;
         e().mStartX = START_X_DEFAULT;
         e().mStartHour = -1.0f;
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }

@@ -3,7 +3,7 @@
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 class EngineShop : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 800.0f;
         e().mStartMoneyCents = 0;
         e().resetGame();
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     static KelvoraEngine& e() { return *sEngine; }
     static std::string message() { return e().mHudMessage->mText; }

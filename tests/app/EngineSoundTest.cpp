@@ -6,7 +6,7 @@
 #include "Forage.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Settings.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace {
 class EngineSoundGlue : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 5000.0f;
         e().mStartHour = 12.0f;
         e().resetGame();
@@ -31,7 +31,7 @@ class EngineSoundGlue : public HeadlessEngineTest {
         e().mWindowFocused = true;
         e().updateSoundPause();
         e().mStartHour = -1.0f;
-        ResetModuleState();
+        ResetProcessState();
     }
     static KelvoraEngine& e() { return *sEngine; }
     static EngineSound& sound() { return sEngine->mEngineSound; }
@@ -195,14 +195,14 @@ class EngineSoundSettings : public ::testing::Test {
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ResetModuleState();
+        ResetProcessState();
     }
     void TearDown() override {
         if (mEngine) {
             mEngine->close();
         }
         mEngine.reset();
-        ResetModuleState();
+        ResetProcessState();
     }
     KelvoraEngine& start() {
         if (mEngine) {

@@ -3,7 +3,7 @@
 #include "../support/HeadlessEngine.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 class EngineTouch : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 800.0f; // moored in front of the fish hall
         e().resetGame();
         e().setTouchMode(true);
@@ -21,7 +21,7 @@ class EngineTouch : public HeadlessEngineTest {
         e().setHarbourOpen(false);
         e().setTouchMode(false);
         e().resetGame();
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }

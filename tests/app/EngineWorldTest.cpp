@@ -8,7 +8,7 @@
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "SeaLife.hpp"
 #include "Seabed.hpp"
 
@@ -33,14 +33,14 @@ void Press(KelvoraEngine& e, SDL_Keycode key) {
 class EngineWorld : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         freshGameAtArch();
     }
     void TearDown() override {
         e().mStartX = START_X_DEFAULT;
         e().mStartHour = -1.0f;
         e().resetGame(); // home again for the next suite
-        ResetModuleState();
+        ResetProcessState();
     }
 
     static KelvoraEngine& e() { return *sEngine; }
@@ -439,11 +439,11 @@ class EngineWorldSave : public ::testing::Test {
     void SetUp() override {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ResetModuleState();
+        ResetProcessState();
     }
     void TearDown() override {
         stop();
-        ResetModuleState();
+        ResetProcessState();
     }
     KelvoraEngine& start() {
         stop();
@@ -459,7 +459,7 @@ class EngineWorldSave : public ::testing::Test {
             mEngine->close();
             mEngine.reset();
         }
-        ResetModuleState();
+        ResetProcessState();
     }
 
     TempFolder mDir;

@@ -5,7 +5,7 @@
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Water.hpp"
 
 #include <gtest/gtest.h>
@@ -21,14 +21,14 @@ namespace {
 class Foot : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 800.0f;
         e().mStartHour = 12.0f;
         e().resetGame();
         e().mShownFootPrompt = -1;
     }
     void TearDown() override {
-        ResetModuleState();
+        ResetProcessState();
         e().resetGame();
     }
 

@@ -4,7 +4,7 @@
 #include "HudText.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Seabed.hpp"
 
 #include <SDL_image.h>
@@ -19,7 +19,7 @@ class HudDrawTest : public HeadlessEngineTest {
   protected:
     void SetUp() override {
         ASSERT_NE(GlobalGameRenderer, nullptr);
-        ResetModuleState();
+        ResetProcessState();
         KelvoraEngine& e = *sEngine;
         e.mCatches.clear();
         e.mMoneyCents = 0;
@@ -35,7 +35,7 @@ class HudDrawTest : public HeadlessEngineTest {
         if (mFrame) {
             SDL_FreeSurface(mFrame);
         }
-        ResetModuleState();
+        ResetProcessState();
     }
 
     void clear(Uint8 r, Uint8 g, Uint8 b) {

@@ -2,7 +2,7 @@
 #include "FishHall.hpp"
 #include "HelpRows.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 
 class HudTextTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetModuleState(); }
-    void TearDown() override { ResetModuleState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 TEST_F(HudTextTest, StatusPlaceHarbourEndsAt1040) {

@@ -8,7 +8,7 @@
 #include "Ice.hpp"
 #include "Islands.hpp"
 #include "KelvoraEngine.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +270,7 @@ TEST_F(SeaChartPaint, BirdsCircleOverTheirSpot) {
 class SeaChartEngine : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         e().mStartX = 18000.0f;
         e().mStartHour = 12.0f;
         e().resetGame();
@@ -289,7 +289,7 @@ class SeaChartEngine : public HeadlessEngineTest {
         if (mFrame) {
             SDL_FreeSurface(mFrame);
         }
-        ResetModuleState();
+        ResetProcessState();
     }
     static KelvoraEngine& e() { return *sEngine; }
 

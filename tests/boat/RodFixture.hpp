@@ -5,7 +5,7 @@
 #include "CRandom.hpp"
 #include "FishingRod.hpp"
 #include "Islands.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -33,13 +33,13 @@ class RodFixture : public ::testing::Test {
     static constexpr float X = 15000.0f;
 
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.mSeed = WORLD_SEED_HOME;
         mFlat.mRoughness = 0.0f;
         mRod.reset(mTip);
         mRng.seed(42);
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     void step(int dtMs, bool giveLine = false, bool reel = false) {
         mRod.update(dtMs, mTip, giveLine, reel, mFlat, mWorld, mRng);

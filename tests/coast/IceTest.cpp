@@ -5,7 +5,7 @@
 #include "../support/SoftwareCanvas.hpp"
 #include "IceInternal.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Water.hpp"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ namespace {
 
 class IceTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetModuleState(); }
-    void TearDown() override { ResetModuleState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 FrameView Daylit(float camX, float camY, const Water* water) {

@@ -6,7 +6,7 @@
 #include "Ice.hpp"
 #include "Lang.hpp"
 #include "Lighting.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "PolarInternal.hpp"
 #include "Water.hpp"
 
@@ -19,8 +19,8 @@ namespace {
 
 class PolarTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetModuleState(); }
-    void TearDown() override { ResetModuleState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 std::string Str(const char* s) {

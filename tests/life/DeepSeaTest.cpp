@@ -7,7 +7,7 @@
 #include "Lang.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -28,13 +28,13 @@ constexpr float INF = std::numeric_limits<float>::infinity();
 class DeepSeaTest : public testing::Test {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.mSeed = WORLD_SEED_HOME;
         mBright.setFullBright(true);
         // No light at all under water, not even the faint glow of the top metres at night.
         mPitch.begin(-1.0f);
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     // The sheets for as long as it lives; declared after the canvas, so they go before its renderer.
     struct Sheets {

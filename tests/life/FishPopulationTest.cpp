@@ -2,7 +2,7 @@
 #include "Fish.hpp"
 #include "FishTestSupport.hpp"
 #include "FishingRod.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ bool SameFish(const Fish& a, const Fish& b) {
 
 class FishPopulationTest : public testing::Test {
   protected:
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     // Three fish in a row at 20 m depth: a small herring of a school, a cod and a mackerel.
     void makeRow() {

@@ -1,7 +1,7 @@
 #include "Fish.hpp"
 #include "FishTestSupport.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Water.hpp"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST(FishSpecies, NamesShortNamesAndPricesInBothLanguages) {
         EXPECT_STREQ(SpeciesShortName(c.mId), c.mShortDe);
         EXPECT_FLOAT_EQ(CatchPricePerKg(c.mId), c.mPrice);
     }
-    ResetModuleState();
+    ResetProcessState();
 }
 
 TEST(FishSpecies, LureAppealAtTheEdgesOfEachRule) {

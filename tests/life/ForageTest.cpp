@@ -6,7 +6,7 @@
 #include "FishTestSupport.hpp"
 #include "Lang.hpp"
 #include "Lighting.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Water.hpp"
 
 #include <gtest/gtest.h>
@@ -37,12 +37,12 @@ class ForageTest : public testing::Test {
   protected:
     // A new game's balls; the generator then starts afresh for the case.
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         Reset(mState, mRandom);
         mRandom.seed(GAME_RAND_START_SEED);
         mWorld = &TestWorld(WORLD_HOME);
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     void SetState(const std::vector<ForageSave>& in) { Forage::SetState(mState, in, mRandom); }
     // One ball at full strength (ball 0), the others empty and waiting long.

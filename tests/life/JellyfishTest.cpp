@@ -7,7 +7,7 @@
 #include "Lang.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ using namespace Jellyfish;
 class JellyfishTest : public testing::Test {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.mSeed = WORLD_SEED_HOME;
         mBright.setFullBright(true);
         mNight.begin(0.0f);
@@ -32,7 +32,7 @@ class JellyfishTest : public testing::Test {
         // (visibility about 0.15 at a moon jelly's depth), so a daylight below zero cancels it.
         mPitch.begin(-1.0f);
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     static const Jelly& FirstOf(Kind kind) {
         for (const Jelly& j : Jellies()) {

@@ -4,7 +4,7 @@
 #include "../support/SoftwareCanvas.hpp"
 #include "CRandom.hpp"
 #include "FishTestSupport.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Seabed.hpp"
 #include "Water.hpp"
 #include "World.hpp"
@@ -24,13 +24,13 @@ constexpr float GANTRY_Y = -43.0f;
 class NetGearTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.mSeed = WorldSeedFor(WORLD_HOME);
         mFlat.mRoughness = 0.0f;
         ASSERT_GT(mWorld.groundY(DEEP_X), GANTRY_Y + NetGear::MAX_LENGTH_PX + 40.0f);
         ASSERT_NEAR(mWorld.groundY(FLAT_X), mWorld.groundY(FLAT_X + 40.0f), 2.0f);
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     bool step(int dtMs, bool lower, bool haul, float boatVx = 0.0f) {
         return mNet.update(dtMs, lower, haul, mGantry, boatVx, mFlat, mWorld, mFish, mRng);
@@ -245,7 +245,7 @@ TEST_F(NetGearTest, BottomAnimalsGoIntoTheBagAndStayAwayForADayOrTwo) {
         {SeaCritter::OCTOPUS, 10.0f, CATCH_OCTOPUS, 50.0f, 0.022f * 100.0f, 2880.0f},
     };
     for (const Case& c : cases) {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.resetGone();
         mWorld.mCritters.clear();
         for (int i = 0; i < 3; ++i) { // the animal under test is the third of the list

@@ -9,7 +9,7 @@
 #include "Lang.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Seabed.hpp"
 #include "World.hpp"
 
@@ -39,11 +39,11 @@ class SeaLifeTest : public testing::Test {
         mWorld.mSeed = WORLD_SEED_HOME;
         mBright.setFullBright(true);
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     // A new game's sea life; the generator then starts afresh for the case.
     void restart() {
-        ResetModuleState();
+        ResetProcessState();
         Reset(mState, mRandom);
         mRandom.seed(GAME_RAND_START_SEED);
     }

@@ -1,6 +1,6 @@
 #include "Equipment.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,5 +40,5 @@ TEST(Equipment, NamesInBothLanguages) {
     SetLanguage(LANG_DE);
     EXPECT_STREQ(EquipmentName(EQUIP_LINE), "Schnur");
     EXPECT_STREQ(EquipmentName(EQUIP_HOLD), "Laderaum");
-    ResetModuleState();
+    ResetProcessState();
 }

@@ -1,5 +1,5 @@
 #include "Islands.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 class IslandsTest : public ::testing::Test {
   protected:
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 } // namespace

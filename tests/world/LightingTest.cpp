@@ -1,7 +1,7 @@
 #include "Lighting.hpp"
 #include "Draw.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,5 +146,5 @@ TEST(DaylightTest, FloodlightModes) {
     SetLanguage(LANG_DE);
     EXPECT_STREQ(Daylight::FloodlightModeMessage(FLOODLIGHT_OFF), "Scheinwerfer: aus");
     EXPECT_STREQ(Daylight::FloodlightModeMessage(FLOODLIGHT_ON), "Scheinwerfer: an");
-    ResetModuleState();
+    ResetProcessState();
 }

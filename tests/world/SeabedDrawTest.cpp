@@ -2,7 +2,7 @@
 #include "../support/SoftwareCanvas.hpp"
 #include "Islands.hpp"
 #include "Lighting.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Seabed.hpp"
 #include "WaterColor.hpp"
 #include "World.hpp"
@@ -20,13 +20,13 @@ constexpr float X = 8000.0f;
 class SeabedDrawTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.mSeed = WORLD_SEED_HOME;
         mLight.begin(1.0f);
         mView = FrameViewAt(X - CANVAS_W / 2.0f, mWorld.groundY(X) - 120.0f, CANVAS_W, CANVAS_H, &mLight);
         mView.mTime = 12.0f;
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     unsigned long long detailTriangles(const World& world) {
         ResetSubmittedTriangles();

@@ -1,6 +1,6 @@
 #include "Islands.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "Seabed.hpp"
 #include "World.hpp"
 
@@ -16,11 +16,11 @@ constexpr float X = 8000.0f;
 class SeabedNamesTest : public ::testing::Test {
   public:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.mSeed = WORLD_SEED_HOME;
         mGround = mWorld.groundY(X);
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     void addCritter(SeaCritter::Type type, float x, float size, float lift = 0.0f, float phase = 0.0f,
                     unsigned seed = 4u) {

@@ -1,7 +1,7 @@
 #include "Seabed.hpp"
 #include "Hash.hpp"
 #include "Islands.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@ constexpr float HALF_PI = 1.5707964f;
 class SeabedTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.mSeed = WORLD_SEED_HOME;
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
     World mWorld;
 };
 

@@ -1,6 +1,6 @@
 #include "TimeOfDay.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -95,5 +95,5 @@ TEST(TimeOfDayTest, ClockTextInBothLanguages) {
     t.mMinutes = 5.0f;
     t.setDay(120);
     EXPECT_EQ(t.clockText(), "Tag 120  \xC2\xB7  00:05");
-    ResetModuleState();
+    ResetProcessState();
 }

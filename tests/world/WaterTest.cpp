@@ -1,6 +1,6 @@
 #include "Water.hpp"
 #include "Islands.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "WaterColor.hpp"
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ void ExpectColor(SDL_Color c, int r, int g, int b, int a) {
 
 class WaterColorTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetModuleState(); }
-    void TearDown() override { ResetModuleState(); }
+    void SetUp() override { ResetProcessState(); }
+    void TearDown() override { ResetProcessState(); }
 };
 
 } // namespace

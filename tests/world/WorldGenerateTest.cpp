@@ -1,6 +1,6 @@
 #include "CRandom.hpp"
 #include "Islands.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ class WorldGenerateTest : public ::testing::Test {
         sHome = nullptr;
         sSouth = nullptr;
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
 
     static World* sHome;
     static World* sSouth;

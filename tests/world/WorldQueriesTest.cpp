@@ -1,7 +1,7 @@
 #include "CRandom.hpp"
 #include "Islands.hpp"
 #include "Lang.hpp"
-#include "ModuleState.hpp"
+#include "../support/ProcessState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@ namespace {
 class WorldQueriesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetModuleState();
+        ResetProcessState();
         mWorld.mSeed = WORLD_SEED_HOME;
     }
-    void TearDown() override { ResetModuleState(); }
+    void TearDown() override { ResetProcessState(); }
     // The fixture's world as the given kind and seed; no queries below depend on the generated lists
     // except where a test fills them itself.
     void makeWorld(int kind, unsigned seed) {
@@ -233,7 +233,7 @@ TEST(SeaFormationTest, TopInterpolatesBetweenSamples) {
 }
 
 TEST(WorldEmpty, QueriesWorkWithoutGenerating) {
-    ResetModuleState();
+    ResetProcessState();
     World w;
     EXPECT_EQ(w.mSeed, 1u);
     EXPECT_TRUE(w.mPlants.empty() && w.mRocks.empty() && w.mFormations.empty());
