@@ -6,7 +6,7 @@
 
 #include "Camera.hpp"
 #include "FishHall.hpp"
-#include "HelpRows.hpp"
+#include "HudParts.hpp"
 #include "HudText.hpp"
 #include "SeaChart.hpp"
 #include "Text.hpp"
@@ -56,16 +56,16 @@ class Hud {
     void update(int dtMs, const Game& game, const HudFrame& frame);
     void draw(const Game& game, const HudFrame& frame, const TouchControls& touch);
 
-    bool helpOpen() const { return mHelpOpen; }
-    void setHelpOpen(bool open) { mHelpOpen = open; }
+    bool helpOpen() const { return mHelp.open(); }
+    void setHelpOpen(bool open) { mHelp.setOpen(open); }
     bool catchListOpen() const { return mCatchListOpen; }
     void setCatchListOpen(bool open) { mCatchListOpen = open; }
     bool messageShown() const { return mMessageMs > 0.0f; }
     // The last message, shown or faded.
     const std::string& message() const;
     // The pointer, for the hover label.
-    void mouseMoved(int x, int y) { mMouseX = x, mMouseY = y, mMouseInside = true; }
-    void mouseLeft() { mMouseInside = false; }
+    void mouseMoved(int x, int y) { mHover.mouseMoved(x, y); }
+    void mouseLeft() { mHover.mouseLeft(); }
     // The status lines again on the next update (the chart moved them, the place jumped).
     void refreshStatusSoon() { mRefreshMs = 0; }
     // The hall's name board, drawn with the pier in the scene.
@@ -79,12 +79,10 @@ class Hud {
     void updateBoard(const Game& game);
     void updateCatchList(const Game& game);
     void updateDragText(const Game& game);
-    void updateHover(const Game& game, const HudFrame& frame);
     void updateDevLines(const Game& game, const HudFrame& frame);
     void updateHallPanel(const Game& game, const HudFrame& frame);
     void updatePortalText(const Game& game);
     void updatePrompt(const Game& game);
-    void buildChart(const Game& game);
 
     void drawDepthScale(const Game& game, const HudFrame& frame);
     void drawCastMeter(const Game& game, const HudFrame& frame);
@@ -92,11 +90,8 @@ class Hud {
     void drawBiteNotice(const Game& game);
     void drawBoard(const Game& game, const HudFrame& frame);
     void drawCatchList(const Game& game, const HudFrame& frame);
-    void drawChart(const Game& game, const HudFrame& frame);
     void drawPrompt(const Game& game, const HudFrame& frame);
     void drawHallPanel();
-    void drawHelpPanel();
-    void drawHoverLabel(const Game& game, const HudFrame& frame);
     void drawDevPanel(const HudFrame& frame);
 
     Text* mTitle = nullptr;
@@ -106,15 +101,11 @@ class Hud {
     Text* mClock = nullptr;
     Text* mMessage = nullptr;
     Text* mBite = nullptr;
-    Text* mHover = nullptr;
     Text* mDrillLabel = nullptr;
     Text* mBrake = nullptr;
     Text* mPortal = nullptr;
     Text* mHallSign = nullptr;
     Text* mFootPrompt = nullptr;
-    Text* mHelpFooter = nullptr;
-    std::array<Text*, HELP_ROW_COUNT> mHelpKeys{};
-    std::array<Text*, HELP_ROW_COUNT> mHelpTexts{};
     std::array<Text*, 2> mBoardLines{};
     std::array<Text*, 2> mBoardShadows{};
     std::array<Text*, CATCH_LIST_LINES> mCatchList{};
@@ -122,7 +113,6 @@ class Hud {
     std::array<Text*, HUD_DEPTH_LABEL_COUNT> mDepthLabels{};
     std::array<Text*, HUD_DEV_TEXT_COUNT> mDevLines{};
 
-    bool mHelpOpen = false;
     bool mCatchListOpen = false;
     bool mTouchLayout = false;
     float mMessageMs = 0.0f;
@@ -139,16 +129,7 @@ class Hud {
     int mShownDevKey = -99999;
     int mShownPortalWorld = -1;
     std::array<int, 10> mHallKey{-1}; // hold count and cents, purse, gear levels, world, layout, language
-    // The hover label.
-    std::string mHoverName;
-    Uint32 mHoverSinceMs = 0;
-    int mMouseX = 0;
-    int mMouseY = 0;
-    bool mMouseInside = false;
-    // The sea chart's depth profile of the world it was built for, and its kept layers.
-    int mChartWorld = -1;
-    std::vector<float> mChartDepths;
-    SeaChart::FixedLayer mChartFixed;
-    std::vector<float> mChartBirds;
-    std::vector<Ice::MapMark> mChartBergs;
+    HelpPanel mHelp;
+    HoverLabel mHover;
+    SeaChartView mChart;
 };

@@ -4,24 +4,25 @@
 #include "Forage.hpp"
 #include "Game.hpp"
 #include "Hud.hpp"
+#include "HudParts.hpp"
 #include "Ice.hpp"
 #include "MathUtil.hpp"
 
-void Hud::buildChart(const Game& game) {
-    mChartWorld = game.worldKind();
-    mChartDepths.resize(SeaChart::COLUMNS);
+void SeaChartView::build(const Game& game) {
+    mWorld = game.worldKind();
+    mDepths.resize(SeaChart::COLUMNS);
     for (int i = 0; i < SeaChart::COLUMNS; ++i) {
         const float x = (static_cast<float>(i) + 0.5f) / SeaChart::COLUMNS * SeaChart::WORLD_PX;
-        mChartDepths[static_cast<size_t>(i)] = Clamp(game.mWorld.groundDepthM(x), 0.0f, SeaChart::MAX_DEPTH_M);
+        mDepths[static_cast<size_t>(i)] = Clamp(game.mWorld.groundDepthM(x), 0.0f, SeaChart::MAX_DEPTH_M);
     }
 }
 
-void Hud::drawChart(const Game& game, const HudFrame& frame) {
+void SeaChartView::draw(const Game& game, const HudFrame& frame) {
     if (!frame.mShowChart) {
         return;
     }
-    if (mChartWorld != game.worldKind() || mChartDepths.empty()) {
-        buildChart(game);
+    if (mWorld != game.worldKind() || mDepths.empty()) {
+        build(game);
     }
     static GeometryBatch sBatch; // scratch: flush() keeps its storage
 
@@ -29,17 +30,17 @@ void Hud::drawChart(const Game& game, const HudFrame& frame) {
     const float W = static_cast<float>(GlobalScreenWidth);
     const CameraState& cam = frame.mCamera;
     in.mScreenW = W;
-    in.mDepthsM = &mChartDepths;
+    in.mDepthsM = &mDepths;
     in.mWorld = game.worldKind();
     if (in.mWorld == WORLD_HOME) {
-        mChartBergs.clear();
+        mBergs.clear();
     } else {
-        Ice::MapMarks(mChartBergs);
+        Ice::MapMarks(mBergs);
     }
-    in.mBergs = &mChartBergs;
+    in.mBergs = &mBergs;
     in.mIslands = GetIslands(in.mWorld, in.mIslandCount);
-    Forage::BirdSpots(game.mForage, game.worldKind(), game.daylight(), mChartBirds);
-    in.mBirdXs = &mChartBirds;
+    Forage::BirdSpots(game.mForage, game.worldKind(), game.daylight(), mBirdXs);
+    in.mBirdXs = &mBirdXs;
     in.mTimeS = game.mWater.mTime;
     in.mViewX0 = cam.mViewOX + cam.mCamX;
     in.mViewX1 = W / cam.mZoom + cam.mCamX + cam.mViewOX;
@@ -55,7 +56,7 @@ void Hud::drawChart(const Game& game, const HudFrame& frame) {
         in.mLureX = game.mRod.mPos.x;
         in.mLureDepthM = game.mRod.baitDepthM(game.mWater);
     }
-    mChartFixed.appendTo(in, sBatch);
+    mFixed.appendTo(in, sBatch);
     SeaChart::FillMoving(in, sBatch);
     sBatch.flushOpaqueRuns(); // opaque runs go without blending: far cheaper on a software renderer
 }

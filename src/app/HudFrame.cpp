@@ -42,7 +42,7 @@ void Hud::update(int dtMs, const Game& game, const HudFrame& frame) {
     // The texts the draw passes show are brought up to date here, so that drawing only reads.
     updateDragText(game);
     updateCatchList(game);
-    updateHover(game, frame);
+    mHover.update(game, frame, game.hallOpen() || mHelp.open());
     updatePortalText(game);
     if (game.hallOpen()) {
         updateHallPanel(game, frame);
@@ -122,7 +122,7 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
         drawCatchList(game, frame);
     }
 
-    drawChart(game, frame);
+    mChart.draw(game, frame);
     if (mStatus) {
         HudText::DrawShadowed(mStatus);
     }
@@ -165,8 +165,8 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
     }
     touch.draw();
 
-    if (mHelpOpen) {
-        drawHelpPanel();
+    if (mHelp.open()) {
+        mHelp.draw();
     }
-    drawHoverLabel(game, frame);
+    mHover.draw(frame, game.hallOpen() || mHelp.open());
 }

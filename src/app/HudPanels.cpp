@@ -136,32 +136,3 @@ void Hud::drawHallPanel() {
         text->draw();
     }
 }
-
-void Hud::drawHelpPanel() {
-    const float panelW = 1120.0f;
-    const float panelH = 505.0f;
-    const float panelX = (static_cast<float>(GlobalScreenWidth) - panelW) / 2.0f;
-    const float panelY = 98.0f;
-    static GeometryBatch sBatch; // scratch: flush() keeps its storage
-    const SDL_Color fill = Rgba(10, 20, 28, 235);
-    const SDL_Color rule = Rgba(236, 230, 212, 160);
-    sBatch.rect(panelX, panelY, panelW, panelH, fill);
-    sBatch.rect(panelX, panelY, panelW, 1.5f, rule);
-    sBatch.rect(panelX, panelY + panelH - 1.5f, panelW, 1.5f, rule);
-    sBatch.flush();
-
-    static const std::array<int, HELP_ROW_COUNT> sSlots = HudText::HelpSlots(); // a constant table
-    for (int i = 0; i < HELP_ROW_COUNT; ++i) {
-        const HelpRow& row = sHelpRows[i];
-        const int x = static_cast<int>(panelX) + 28 + 540 * row.mColumn;
-        const int y = static_cast<int>(panelY) + 20 + 25 * sSlots[i];
-        mHelpKeys[i]->setPosition(x, y);
-        mHelpKeys[i]->draw();
-        if (!row.isHeading()) {
-            mHelpTexts[i]->setPosition(x + 124, y);
-            mHelpTexts[i]->draw();
-        }
-    }
-    mHelpFooter->setPosition((GlobalScreenWidth - mHelpFooter->mDest.w) / 2, static_cast<int>(panelY + panelH) - 30);
-    mHelpFooter->draw();
-}

@@ -35,13 +35,7 @@ void Hud::createTexts() {
     mStatus = MakeBlankText(0, 12, 16, 240, 232, 214, 230);
     mHelpHint = MakeText(16, H - 28, 14, 150, 176, 186, 200);
     mGearLine = MakeBlankText(0, 34, 16, 255, 196, 160, 230);
-    for (int i = 0; i < HELP_ROW_COUNT; ++i) {
-        const bool heading = sHelpRows[i].isHeading();
-        mHelpKeys[i] =
-            heading ? MakeText(0, 0, 18, 240, 226, 190, 255) : MakeText(0, 0, 16, 255, 196, 160, 255);
-        mHelpTexts[i] = MakeBlankText(0, 0, 16, 236, 230, 212, 245);
-    }
-    mHelpFooter = MakeText(0, 0, 14, 170, 190, 196, 230);
+    mHelp.createTexts();
     mTitle->updateText("Kelvora");
     mClock = MakeBlankText(0, 13, 16, 240, 226, 190, 230);
     for (int i = 0; i < 2; ++i) {
@@ -49,7 +43,7 @@ void Hud::createTexts() {
         mBoardShadows[i] = MakeBlankText(0, 0, 15, 34, 20, 10, 200);
     }
     mBite = MakeText(0, 0, 24, 255, 214, 120, 255);
-    mHover = MakeBlankText(0, 0, 15, 240, 232, 214, 255);
+    mHover.createText();
     mMessage = MakeBlankText(0, 140, 18, 240, 236, 220, 240);
     mDrillLabel = MakeText(0, 0, 13, 220, 220, 210, 220);
     mBrake = MakeBlankText(0, 0, 13, 220, 220, 210, 220);
@@ -72,14 +66,12 @@ void Hud::createTexts() {
 }
 
 void Hud::destroyTexts() {
-    for (Text** text : {&mTitle, &mStatus, &mHelpHint, &mGearLine, &mHelpFooter, &mClock, &mBite, &mHover,
-                        &mMessage, &mDrillLabel, &mBrake, &mPortal, &mHallSign, &mFootPrompt}) {
+    for (Text** text : {&mTitle, &mStatus, &mHelpHint, &mGearLine, &mClock, &mBite, &mMessage, &mDrillLabel,
+                        &mBrake, &mPortal, &mHallSign, &mFootPrompt}) {
         DeleteText(*text);
     }
-    for (int i = 0; i < HELP_ROW_COUNT; ++i) {
-        DeleteText(mHelpKeys[i]);
-        DeleteText(mHelpTexts[i]);
-    }
+    mHelp.destroyTexts();
+    mHover.destroyText();
     for (int i = 0; i < 2; ++i) {
         DeleteText(mBoardLines[i]);
         DeleteText(mBoardShadows[i]);
@@ -113,13 +105,7 @@ void Hud::refresh(const Game& game, const HudFrame& frame) {
         return;
     }
     mHelpHint->updateText("%s", Tr("F1 help", "F1 Hilfe"));
-    for (int i = 0; i < HELP_ROW_COUNT; ++i) {
-        const HelpRow& row = sHelpRows[i];
-        mHelpKeys[i]->updateText("%s", Tr(row.mKeyEn, row.mKeyDe));
-        mHelpTexts[i]->updateText("%s", row.isHeading() ? " " : Tr(row.mTextEn, row.mTextDe));
-    }
-    mHelpFooter->updateText("%s", Tr("F1 or Esc: close  ·  the game is paused",
-                                     "F1 oder Esc: schließen  ·  das Spiel ist angehalten"));
+    mHelp.refresh();
     setTouchLayout(frame.mTouchLayout);
     mDrillLabel->updateText("%s", Tr("Line tension", "Schnurspannung"));
     mShownPortalWorld = -1;
@@ -132,7 +118,7 @@ void Hud::refresh(const Game& game, const HudFrame& frame) {
     mShownListLang = -1;
     mShownDevKey = -99999;
     mRefreshMs = 0;
-    if (mHelpOpen) {
+    if (mHelp.open()) {
         updateDragText(game);
         updateCatchList(game);
     }

@@ -1,0 +1,69 @@
+// The help panel: the key table in two columns over the paused game.
+#include "Draw.hpp"
+#include "HudParts.hpp"
+#include "HudText.hpp"
+#include "Lang.hpp"
+
+void HelpPanel::createTexts() {
+    for (int i = 0; i < HELP_ROW_COUNT; ++i) {
+        const bool heading = sHelpRows[i].isHeading();
+        mKeys[i] = heading ? new Text(0, 0, 0, 0, 18, 0, 0, 0, 0, 240, 226, 190, 255)
+                           : new Text(0, 0, 0, 0, 16, 0, 0, 0, 0, 255, 196, 160, 255);
+        mTexts[i] = new Text(0, 0, 0, 0, 16, 0, 0, 0, 0, 236, 230, 212, 245);
+        mTexts[i]->updateText(" ");
+    }
+    mFooter = new Text(0, 0, 0, 0, 14, 0, 0, 0, 0, 170, 190, 196, 230);
+}
+
+void HelpPanel::destroyTexts() {
+    for (int i = 0; i < HELP_ROW_COUNT; ++i) {
+        delete mKeys[i];
+        delete mTexts[i];
+        mKeys[i] = nullptr;
+        mTexts[i] = nullptr;
+    }
+    delete mFooter;
+    mFooter = nullptr;
+}
+
+void HelpPanel::refresh() {
+    if (!mFooter) {
+        return;
+    }
+    for (int i = 0; i < HELP_ROW_COUNT; ++i) {
+        const HelpRow& row = sHelpRows[i];
+        mKeys[i]->updateText("%s", Tr(row.mKeyEn, row.mKeyDe));
+        mTexts[i]->updateText("%s", row.isHeading() ? " " : Tr(row.mTextEn, row.mTextDe));
+    }
+    mFooter->updateText("%s", Tr("F1 or Esc: close  ·  the game is paused",
+                                 "F1 oder Esc: schließen  ·  das Spiel ist angehalten"));
+}
+
+void HelpPanel::draw() {
+    const float panelW = 1120.0f;
+    const float panelH = 505.0f;
+    const float panelX = (static_cast<float>(GlobalScreenWidth) - panelW) / 2.0f;
+    const float panelY = 98.0f;
+    static GeometryBatch sBatch; // scratch: flush() keeps its storage
+    const SDL_Color fill = Rgba(10, 20, 28, 235);
+    const SDL_Color rule = Rgba(236, 230, 212, 160);
+    sBatch.rect(panelX, panelY, panelW, panelH, fill);
+    sBatch.rect(panelX, panelY, panelW, 1.5f, rule);
+    sBatch.rect(panelX, panelY + panelH - 1.5f, panelW, 1.5f, rule);
+    sBatch.flush();
+
+    static const std::array<int, HELP_ROW_COUNT> sSlots = HudText::HelpSlots(); // a constant table
+    for (int i = 0; i < HELP_ROW_COUNT; ++i) {
+        const HelpRow& row = sHelpRows[i];
+        const int x = static_cast<int>(panelX) + 28 + 540 * row.mColumn;
+        const int y = static_cast<int>(panelY) + 20 + 25 * sSlots[i];
+        mKeys[i]->setPosition(x, y);
+        mKeys[i]->draw();
+        if (!row.isHeading()) {
+            mTexts[i]->setPosition(x + 124, y);
+            mTexts[i]->draw();
+        }
+    }
+    mFooter->setPosition((GlobalScreenWidth - mFooter->mDest.w) / 2, static_cast<int>(panelY + panelH) - 30);
+    mFooter->draw();
+}

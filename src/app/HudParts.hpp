@@ -1,0 +1,69 @@
+// Parts of the HUD with state of their own: the help panel, the hover label and the sea chart.
+#pragma once
+
+#include "Camera.hpp"
+#include "HelpRows.hpp"
+#include "Ice.hpp"
+#include "SeaChart.hpp"
+#include "Text.hpp"
+
+#include <SDL.h>
+#include <array>
+#include <string>
+#include <vector>
+
+class Game;
+struct HudFrame;
+
+// The key table over the paused game (F1).
+class HelpPanel {
+  public:
+    void createTexts();
+    void destroyTexts();
+    void refresh();
+    bool open() const { return mOpen; }
+    void setOpen(bool open) { mOpen = open; }
+    void draw();
+
+  private:
+    std::array<Text*, HELP_ROW_COUNT> mKeys{};
+    std::array<Text*, HELP_ROW_COUNT> mTexts{};
+    Text* mFooter = nullptr;
+    bool mOpen = false;
+};
+
+// The name of whatever is under the mouse pointer, shown after a short rest.
+class HoverLabel {
+  public:
+    void createText();
+    void destroyText();
+    void mouseMoved(int x, int y) { mMouseX = x, mMouseY = y, mInside = true; }
+    void mouseLeft() { mInside = false; }
+    // Looked up with the HUD update; nothing is named while `blocked` (a panel over the scene).
+    void update(const Game& game, const HudFrame& frame, bool blocked);
+    void draw(const HudFrame& frame, bool blocked);
+
+  private:
+    Text* mText = nullptr;
+    std::string mName;
+    Uint32 mSinceMs = 0;
+    int mMouseX = 0;
+    int mMouseY = 0;
+    bool mInside = false;
+};
+
+// The sea chart, top right: the depth profile of the world it shows, built once per world, and
+// the moving parts gathered each frame.
+class SeaChartView {
+  public:
+    void draw(const Game& game, const HudFrame& frame);
+
+  private:
+    void build(const Game& game);
+
+    int mWorld = -1;
+    std::vector<float> mDepths;
+    SeaChart::FixedLayer mFixed;
+    std::vector<float> mBirdXs;         // reused from frame to frame
+    std::vector<Ice::MapMark> mBergs;   // reused from frame to frame
+};
