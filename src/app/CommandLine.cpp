@@ -1,6 +1,7 @@
 #include "CommandLine.hpp"
 
 #include "Log.hpp"
+#include "Units.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -128,7 +129,7 @@ bool ParseStartX(const std::string& text, float& startXOut) {
     // The engine clamps every finite start to the sailing range; here it only has to stay a finite
     // float (a double beyond float range does not convert).
     constexpr double FAR_OUT_M = 1e30;
-    startXOut = 10.0f * static_cast<float>(std::clamp(metres, -FAR_OUT_M, FAR_OUT_M));
+    startXOut = WORLD_UNITS_PER_M * static_cast<float>(std::clamp(metres, -FAR_OUT_M, FAR_OUT_M));
     return true;
 }
 

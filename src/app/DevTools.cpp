@@ -4,6 +4,7 @@
 #include "Game.hpp"
 #include "Harbour.hpp"
 #include "Lang.hpp"
+#include "Units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ float AnchorX(int world, IslandKind kind) {
     const IslandDef* islands = GetIslands(world, count);
     for (int i = 0; i < count; ++i) {
         if (islands[i].mKind == kind) {
-            return 10.0f * islands[i].mAnchorM;
+            return WORLD_UNITS_PER_M * islands[i].mAnchorM;
         }
     }
     return 0.0f;
@@ -76,7 +77,8 @@ constexpr DevTarget SOUTH_TARGETS[DEV_TARGET_COUNT] = {
 
 void DevTools::toggle(Events& events) {
     mOn = !mOn;
-    events.say("%s", mOn ? Tr("Developer mode on", "Entwicklermodus an") : Tr("Developer mode off", "Entwicklermodus aus"));
+    events.say("%s", mOn ? Tr("Developer mode on", "Entwicklermodus an")
+                         : Tr("Developer mode off", "Entwicklermodus aus"));
 }
 
 DevTools::Result DevTools::handleKey(SDL_Keycode key, Game& game, Events& events) {
@@ -103,8 +105,8 @@ DevTools::Result DevTools::handleKey(SDL_Keycode key, Game& game, Events& events
         return HANDLED;
     case SDLK_b:
         // A bait ball ahead of the boat.
-        Forage::SpawnAt(game.mForage, game.mWorld, game.mBoat.mX + DEV_BAIT_BALL_AHEAD_PX * game.mBoat.facingDir(),
-                        game.mRng);
+        Forage::SpawnAt(game.mForage, game.mWorld,
+                        game.mBoat.mX + DEV_BAIT_BALL_AHEAD_PX * game.mBoat.facingDir(), game.mRng);
         events.say("%s", Tr("DEV: bait ball", "DEV: Futterfischballen"));
         return HANDLED;
     case SDLK_n:
@@ -113,7 +115,8 @@ DevTools::Result DevTools::handleKey(SDL_Keycode key, Game& game, Events& events
         return HANDLED;
     case SDLK_v:
         mFullBright = !mFullBright;
-        events.say("%s", mFullBright ? Tr("DEV: full light", "DEV: volles Licht") : Tr("DEV: normal light", "DEV: normales Licht"));
+        events.say("%s", mFullBright ? Tr("DEV: full light", "DEV: volles Licht")
+                                     : Tr("DEV: normal light", "DEV: normales Licht"));
         return HANDLED;
     case SDLK_PAGEUP:
         teleport(game.mBoat.mX + 1000.0f, "+100 m", game, events);
@@ -138,7 +141,7 @@ void DevTools::teleport(float worldX, const char* name, Game& game, Events& even
     game.teleport(worldX, events);
     mCamFree = false;
     events.say(Tr("DEV: jump to %s (%.0f m)", "DEV: Sprung zu %s (%.0f m)"), name ? name : "",
-               static_cast<double>(game.mBoat.mX / 10.0f));
+               static_cast<double>(game.mBoat.mX / WORLD_UNITS_PER_M));
 }
 
 void DevTools::startFreeCamera(const CameraState& camera) {

@@ -32,8 +32,9 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     }
     mSdlStarted = true;
 
-    GlobalGameWindow = SDL_CreateWindow(title ? title : "Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    GlobalGameWindow =
+        SDL_CreateWindow(title ? title : "Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!GlobalGameWindow) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot create window: %s", SDL_GetError());
     }
@@ -50,7 +51,8 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     if (GlobalGameRenderer) {
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(GlobalGameRenderer, &info) == 0) {
-            LOG_INFO("renderer: %s%s", info.name, (info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : "");
+            LOG_INFO("renderer: %s%s", info.name,
+                     (info.flags & SDL_RENDERER_ACCELERATED) ? " (accelerated)" : "");
         }
         SDL_RenderSetLogicalSize(GlobalGameRenderer, width, height);
         SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_BLEND);

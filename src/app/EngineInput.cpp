@@ -133,7 +133,7 @@ bool KelvoraEngine::handleDevInput(const SDL_Event& event) {
         const float my = static_cast<float>(event.button.y);
         const float plotW = static_cast<float>(SeaChart::COLUMNS);
         if (mx >= chart.mCx0 && mx <= chart.mCx0 + plotW && my >= 10.0f && my <= 84.0f) {
-            mDev.teleport((mx - chart.mCx0) / plotW * SeaChart::WORLD_PX, Tr("chart", "Karte"), mGame, mEvents);
+            mDev.teleport((mx - chart.mCx0) / plotW * WORLD_LENGTH_PX, Tr("chart", "Karte"), mGame, mEvents);
             react();
         }
     }
@@ -206,7 +206,8 @@ void KelvoraEngine::perform(Command command) {
     case Command::CHART:
         mPrefs.mShowChart = !mPrefs.mShowChart;
         mHud.refreshStatusSoon();
-        mEvents.say("%s", mPrefs.mShowChart ? Tr("Chart: on", "Seekarte: an") : Tr("Chart: off", "Seekarte: aus"));
+        mEvents.say("%s",
+                    mPrefs.mShowChart ? Tr("Chart: on", "Seekarte: an") : Tr("Chart: off", "Seekarte: aus"));
         saveSettings();
         break;
     case Command::LIGHT:

@@ -119,13 +119,13 @@ void KelvoraEngine::updateTouchControls() {
         Command mCommand;
     };
     static constexpr TouchCommand TAPS[] = {
-        {TOUCH_ACTION, Command::ACTION_DOWN}, {TOUCH_HARBOUR, Command::HALL},
-        {TOUCH_FOOT, Command::ASHORE},        {TOUCH_SELL, Command::SELL},
+        {TOUCH_ACTION, Command::ACTION_DOWN},    {TOUCH_HARBOUR, Command::HALL},
+        {TOUCH_FOOT, Command::ASHORE},           {TOUCH_SELL, Command::SELL},
         {TOUCH_CATCH_LIST, Command::CATCH_LIST}, {TOUCH_BUY_LINE, Command::BUY_LINE},
-        {TOUCH_BUY_REEL, Command::BUY_REEL},  {TOUCH_BUY_HOLD, Command::BUY_HOLD},
+        {TOUCH_BUY_REEL, Command::BUY_REEL},     {TOUCH_BUY_HOLD, Command::BUY_HOLD},
         {TOUCH_BUY_ENGINE, Command::BUY_ENGINE}, {TOUCH_BUY_LURES, Command::BUY_LURES},
-        {TOUCH_PORTAL, Command::PORTAL},      {TOUCH_LIGHT, Command::LIGHT},
-        {TOUCH_CAMERA, Command::CAMERA_FOLLOW}, {TOUCH_LANG, Command::LANGUAGE},
+        {TOUCH_PORTAL, Command::PORTAL},         {TOUCH_LIGHT, Command::LIGHT},
+        {TOUCH_CAMERA, Command::CAMERA_FOLLOW},  {TOUCH_LANG, Command::LANGUAGE},
     };
     for (const TouchCommand& tap : TAPS) {
         if (mTouch.pressed(tap.mButton)) {

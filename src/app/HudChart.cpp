@@ -12,7 +12,7 @@ void SeaChartView::build(const Game& game) {
     mWorld = game.worldKind();
     mDepths.resize(SeaChart::COLUMNS);
     for (int i = 0; i < SeaChart::COLUMNS; ++i) {
-        const float x = (static_cast<float>(i) + 0.5f) / SeaChart::COLUMNS * SeaChart::WORLD_PX;
+        const float x = (static_cast<float>(i) + 0.5f) / SeaChart::COLUMNS * WORLD_LENGTH_PX;
         mDepths[static_cast<size_t>(i)] = Clamp(game.mWorld.groundDepthM(x), 0.0f, SeaChart::MAX_DEPTH_M);
     }
 }

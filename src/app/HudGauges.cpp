@@ -2,6 +2,7 @@
 #include "Draw.hpp"
 #include "Game.hpp"
 #include "Hud.hpp"
+#include "Units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ void Hud::drawDepthScale(const Game& game, const HudFrame& frame) {
     const SDL_Color line = Rgba(170, 196, 200, 90);
     sBatch.rect(14.0f, top, 1.0f, bottom - top, line);
     for (int metres = 0; metres <= 120; metres += 5) {
-        const float y = cam.zoomY(10.0f * static_cast<float>(metres) - cam.mCamY);
+        const float y = cam.zoomY(WORLD_UNITS_PER_M * static_cast<float>(metres) - cam.mCamY);
         if (y < top || y > bottom) {
             continue;
         }
@@ -48,7 +49,7 @@ void Hud::drawDepthScale(const Game& game, const HudFrame& frame) {
     }
     sBatch.flush();
     for (int metres = 0; metres <= 120; metres += 10) {
-        const float y = cam.zoomY(10.0f * static_cast<float>(metres) - cam.mCamY);
+        const float y = cam.zoomY(WORLD_UNITS_PER_M * static_cast<float>(metres) - cam.mCamY);
         Text* label = mDepthLabels[metres / 10];
         if (label && y >= top && y <= bottom) {
             label->setPosition(28, static_cast<int>(std::lround(y)) - 7);
@@ -127,7 +128,8 @@ void Hud::drawCastMeter(const Game& game, const HudFrame& frame) {
     static GeometryBatch sBatch; // scratch
     sBatch.rect(x - 2.0f, y - 2.0f, 84.0f, 12.0f, Rgba(16, 20, 28, 180));
     if (power > 0.0f) {
-        sBatch.rect(x, y, 80.0f * power, 8.0f, MixColor(Rgba(120, 200, 120, 255), Rgba(240, 120, 70, 255), power));
+        sBatch.rect(x, y, 80.0f * power, 8.0f,
+                    MixColor(Rgba(120, 200, 120, 255), Rgba(240, 120, 70, 255), power));
     }
     sBatch.flush();
 }

@@ -53,7 +53,8 @@ void HoverLabel::update(const Game& game, const HudFrame& frame, bool blocked) {
         name = Jellyfish::NameAt(game.mWorld, game.mLight, p.x, p.y, time);
     }
     if (!name) {
-        name = Forage::NameAt(game.mForage, game.worldKind(), game.mWater, game.mLight, p.x, p.y, time, game.daylight());
+        name = Forage::NameAt(game.mForage, game.worldKind(), game.mWater, game.mLight, p.x, p.y, time,
+                              game.daylight());
     }
     if (!name && game.worldKind() == WORLD_SOUTH) {
         const FrameView view = SceneView(game, cam);
@@ -86,7 +87,8 @@ void HoverLabel::draw(const HudFrame& frame, bool blocked) {
         return;
     }
     const SDL_Rect& size = mText->mDest;
-    const SDL_Point at = HudText::HoverLabelPos(mMouseX, mMouseY, size.w, size.h, GlobalScreenWidth, GlobalScreenHeight);
+    const SDL_Point at =
+        HudText::HoverLabelPos(mMouseX, mMouseY, size.w, size.h, GlobalScreenWidth, GlobalScreenHeight);
     const float bx = static_cast<float>(at.x) - 6.0f;
     const float by = static_cast<float>(at.y) - 3.0f;
     const float bw = static_cast<float>(size.w) + 12.0f;

@@ -34,7 +34,8 @@ void Hud::drawBoard(const Game& game, const HudFrame& frame) {
 void Hud::updateCatchList(const Game& game) {
     const FishHall::HoldTally tally = FishHall::TallyHold(game.hold().catches());
     const int lang = static_cast<int>(CurrentLanguage());
-    if (tally.mTotalCents == mShownListCents && tally.mTotalCount == mShownListCount && lang == mShownListLang) {
+    if (tally.mTotalCents == mShownListCents && tally.mTotalCount == mShownListCount &&
+        lang == mShownListLang) {
         return;
     }
     mShownListCents = tally.mTotalCents;
@@ -52,8 +53,8 @@ void Hud::drawCatchList(const Game& game, const HudFrame& frame) {
     const int shown =
         std::min(HudText::CatchListLineCount(FishHall::TallyHold(game.hold().catches())), CATCH_LIST_LINES);
     const bool touch = frame.mTouchLayout;
-    const SDL_Rect panel =
-        HudText::CatchListRect(shown, HudText::CatchBoardPos(GlobalScreenWidth, GlobalScreenHeight, touch), touch);
+    const SDL_Rect panel = HudText::CatchListRect(
+        shown, HudText::CatchBoardPos(GlobalScreenWidth, GlobalScreenHeight, touch), touch);
     HudText::PaintCatchList(panel, mCatchList, shown);
 }
 
@@ -78,8 +79,8 @@ void Hud::updateHallPanel(const Game& game, const HudFrame& frame) {
         return;
     }
     mHallKey = key;
-    const std::array<std::string, HARBOUR_LINE_COUNT> lines = FishHall::PanelLines(
-        hold.catches(), purse, game.worldKind(), frame.mTouchLayout, CurrentLanguage());
+    const std::array<std::string, HARBOUR_LINE_COUNT> lines =
+        FishHall::PanelLines(hold.catches(), purse, game.worldKind(), frame.mTouchLayout, CurrentLanguage());
     for (int slot = 0; slot < HARBOUR_LINE_COUNT; ++slot) {
         if (mHallLines[slot]) {
             mHallLines[slot]->updateText("%s", lines[slot].c_str());

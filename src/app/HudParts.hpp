@@ -64,6 +64,6 @@ class SeaChartView {
     int mWorld = -1;
     std::vector<float> mDepths;
     SeaChart::FixedLayer mFixed;
-    std::vector<float> mBirdXs;         // reused from frame to frame
-    std::vector<Ice::MapMark> mBergs;   // reused from frame to frame
+    std::vector<float> mBirdXs;       // reused from frame to frame
+    std::vector<Ice::MapMark> mBergs; // reused from frame to frame
 };

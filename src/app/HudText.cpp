@@ -5,6 +5,7 @@
 #include "Equipment.hpp"
 #include "HelpRows.hpp"
 #include "Lang.hpp"
+#include "Units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,7 @@ const char* StatusPlace(bool onFoot, bool southernOcean, float boatX, WorldZone 
 std::string StatusLine(const char* place, float boatX, float speedMps, float depthM) {
     return Format(
         Tr("%s  ·  %4.0f m  ·  %4.1f kn  ·  Depth %2.0f m", "%s  ·  %4.0f m  ·  %4.1f kn  ·  Tiefe %2.0f m"),
-        place, static_cast<double>(boatX / 10.0f), static_cast<double>(speedMps * KNOTS_PER_MPS),
+        place, static_cast<double>(boatX / WORLD_UNITS_PER_M), static_cast<double>(speedMps * KNOTS_PER_MPS),
         static_cast<double>(depthM));
 }
 

@@ -13,7 +13,8 @@ float Euros(int cents) {
 
 } // namespace
 
-void SaveKeeper::setup(bool noSave, bool newGame, const std::string& pathOverride, Game& game, Events& events) {
+void SaveKeeper::setup(bool noSave, bool newGame, const std::string& pathOverride, Game& game,
+                       Events& events) {
     mPath.clear();
     mErrorShown = false;
     mHasLoaded = false;
@@ -101,7 +102,8 @@ bool SaveKeeper::confirmNewGame(Events& events) {
     if (mResetArmedMs <= 0.0f) {
         mResetArmedMs = SAVE_RESET_CONFIRM_MS;
         if (mPath.empty()) {
-            events.say("%s", Tr("New game? Press R again to confirm.", "Neues Spiel? Zum Bestätigen nochmal R drücken."));
+            events.say("%s", Tr("New game? Press R again to confirm.",
+                                "Neues Spiel? Zum Bestätigen nochmal R drücken."));
         } else {
             events.say("%s", Tr("New game? Press R again – the saved game will be overwritten.",
                                 "Neues Spiel? Nochmal R drücken – der Spielstand wird überschrieben."));

@@ -169,8 +169,8 @@ void BoatLayer(const FrameView& v, const Game& g, const SceneExtras&) {
 void Player(const FrameView& v, const Game& g, const SceneExtras&) {
     const Ashore& walker = g.ashore();
     if (walker.onFoot() && !walker.inside()) {
-        Harbour::DrawPlayer(v, walker.x(), walker.y(), static_cast<float>(walker.facing()), walker.walkPhase(),
-                            walker.moving(), walker.running());
+        Harbour::DrawPlayer(v, walker.x(), walker.y(), static_cast<float>(walker.facing()),
+                            walker.walkPhase(), walker.moving(), walker.running());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "GearShapes.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,7 @@ void Islands(GeometryBatch& batch, const Layout& l, const IslandDef* islands, in
     const float wl = l.mWl;
     for (int i = 0; islands && i < count; ++i) {
         const IslandDef& isl = islands[i];
-        const float ix = MapX(l, 10.0f * isl.mAnchorM);
+        const float ix = MapX(l, WORLD_UNITS_PER_M * isl.mAnchorM);
         const float hw = std::max(2.5f, isl.mWidth / 160.0f);
         const float hh = std::max(2.5f, isl.mHeight / 14.0f);
         const SDL_Color c = IslandColour(isl.mKind);
@@ -205,7 +206,7 @@ Layout LayoutFor(float screenW) {
 }
 
 float MapX(const Layout& layout, float worldX) {
-    return layout.mCx0 + static_cast<float>(COLUMNS) * Clamp(worldX / WORLD_PX, 0.0f, 1.0f);
+    return layout.mCx0 + static_cast<float>(COLUMNS) * Clamp(worldX / WORLD_LENGTH_PX, 0.0f, 1.0f);
 }
 
 float MapDepth(const Layout& layout, float depthM) {

@@ -6,13 +6,13 @@
 #include "Draw.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
+#include "Units.hpp"
 
 #include <vector>
 
 namespace SeaChart {
 
-constexpr int COLUMNS = 290;         // one seabed depth per chart pixel column
-constexpr float WORLD_PX = 20000.0f; // the world's length the chart spans, world units
+constexpr int COLUMNS = 290; // one seabed depth per chart pixel column
 constexpr float FRAME_RIGHT_GAP_PX = 16.0f;
 constexpr float FRAME_W_PX = 300.0f;
 constexpr float FRAME_H_PX = 74.0f;

@@ -45,8 +45,9 @@ bool TestTour::advance(int dtMs, Game& game, DevTools& dev, Events& events) {
         SDL_Log("Test step %d: %d frames in %d ms", mStep + 1, mFrames, mStepMs);
         std::vector<float> sorted = mStepCpuMs;
         std::sort(sorted.begin(), sorted.end());
-        LOG_INFO("tour step %d cpu per frame: median %.2f ms, p95 %.2f ms, max %.2f ms (%zu frames)", mStep + 1,
-                 static_cast<double>(TourQuantile(sorted, 0.5f)), static_cast<double>(TourQuantile(sorted, 0.95f)),
+        LOG_INFO("tour step %d cpu per frame: median %.2f ms, p95 %.2f ms, max %.2f ms (%zu frames)",
+                 mStep + 1, static_cast<double>(TourQuantile(sorted, 0.5f)),
+                 static_cast<double>(TourQuantile(sorted, 0.95f)),
                  static_cast<double>(sorted.empty() ? 0.0f : sorted.back()), sorted.size());
     }
     mStepCpuMs.clear();
@@ -60,7 +61,8 @@ bool TestTour::advance(int dtMs, Game& game, DevTools& dev, Events& events) {
         std::vector<float> sorted = mTourCpuMs;
         std::sort(sorted.begin(), sorted.end());
         LOG_INFO("tour cpu per frame: median %.2f ms, p95 %.2f ms, p99 %.2f ms (%zu frames)",
-                 static_cast<double>(TourQuantile(sorted, 0.5f)), static_cast<double>(TourQuantile(sorted, 0.95f)),
+                 static_cast<double>(TourQuantile(sorted, 0.5f)),
+                 static_cast<double>(TourQuantile(sorted, 0.95f)),
                  static_cast<double>(TourQuantile(sorted, 0.99f)), sorted.size());
         mPassed = true;
         return true;

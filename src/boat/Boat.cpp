@@ -2,6 +2,7 @@
 
 #include "CRandom.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 
 #include <algorithm>
@@ -61,12 +62,12 @@ void Boat::setAmbient(float light, float warm) {
 
 void Boat::setMaxSpeed(float maxSpeedMps) {
     // The thrust whose drag balance at full throttle is exactly v.
-    float v = 10.0f * maxSpeedMps;
+    float v = WORLD_UNITS_PER_M * maxSpeedMps;
     mThrust = BOAT_DRAG_QUADRATIC * v * v + BOAT_DRAG_LINEAR * v;
 }
 
 float Boat::speedMps() const {
-    return std::fabs(mVx) / 10.0f;
+    return std::fabs(mVx) / WORLD_UNITS_PER_M;
 }
 
 bool Boat::isTurning() const {

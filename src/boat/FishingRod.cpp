@@ -4,6 +4,7 @@
 #include "Log.hpp"
 #include "MathUtil.hpp"
 #include "Noise.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -154,7 +155,7 @@ bool FishingRod::takeSplash(Vec2& where) {
 }
 
 float FishingRod::baitDepthM(const Water& water) const {
-    return std::max(0.0f, (mPos.y - water.surfaceY(mPos.x)) / 10.0f);
+    return std::max(0.0f, (mPos.y - water.surfaceY(mPos.x)) / WORLD_UNITS_PER_M);
 }
 
 Vec2 FishingRod::pullDir() const {
@@ -249,7 +250,7 @@ void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& wat
     // 1. Sinking and drifting with the current, or falling through the air.
     float k;
     if (inWater && mPos.y > water.surfaceY(mPos.x)) {
-        float depthM = mPos.y / 10.0f;
+        float depthM = mPos.y / WORLD_UNITS_PER_M;
         float current =
             ValueNoise1D(0.05f * water.mTime + 0.02f * depthM, 77) * 6.0f * std::exp(-depthM / 60.0f);
         mVel.x += current * dt;
@@ -324,7 +325,7 @@ void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& wat
         float hard = world.snagAt(mPos.x);
         if (hard > 0.05f) {
             float moved = Length(Vec2{mPos.x - start.x, mPos.y - start.y});
-            float drag = dt > 0.0f ? moved / dt / 10.0f : 0.0f;
+            float drag = dt > 0.0f ? moved / dt / WORLD_UNITS_PER_M : 0.0f;
             float chance = 0.0f;
             if (touching && drag > 0.15f) {
                 chance += std::min(1.0f, drag / 0.5f) * 0.45f * hard * dt;

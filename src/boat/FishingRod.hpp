@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FrameView.hpp"
+#include "Units.hpp"
 #include "Vec2.hpp"
 
 #include <vector>
@@ -109,13 +110,13 @@ class FishingRod {
     float brakeKg() const { return mBrakeKg; }
     void setLineStrength(float kg) { mLineStrengthKg = kg; }
     float lineStrengthKg() const { return mLineStrengthKg; }
-    void setReelSpeed(float mps) { mReelSpeed = 10.0f * mps; }
+    void setReelSpeed(float mps) { mReelSpeed = WORLD_UNITS_PER_M * mps; }
     void setHasLure(bool hasLure) { mHasLure = hasLure; }
 
     std::vector<Event> takeEvents();
     bool takeSplash(Vec2& where);
     float baitDepthM(const Water& water) const;
-    float lineLengthM() const { return mLineLength / 10.0f; }
+    float lineLengthM() const { return mLineLength / WORLD_UNITS_PER_M; }
     Vec2 pullDir() const;
 
     void update(int dtMs, Vec2 rodTip, bool giveLine, bool reel, const Water& water, const World& world,

@@ -5,6 +5,7 @@
 
 #include "MathUtil.hpp"
 #include "Noise.hpp"
+#include "Units.hpp"
 #include "WaterColor.hpp"
 #include "World.hpp"
 
@@ -211,7 +212,7 @@ void DrawPier(const HarbourView& v, float screenW) {
             // Dry above the water line, then fading into the water's colour with depth.
             q.rect(x - 2.0f, PILE_TOP, x + 2.0f, 0.0f, wood);
             const SDL_Color wet = FoggedByDepth(v, wood, 0.0f);
-            const SDL_Color deep = FoggedByDepth(v, wood, bottom / 10.0f);
+            const SDL_Color deep = FoggedByDepth(v, wood, bottom / WORLD_UNITS_PER_M);
             q.rectV(x - 2.0f, 0.0f, x + 2.0f, bottom, wet, deep);
         });
     }

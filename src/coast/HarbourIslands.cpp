@@ -4,6 +4,7 @@
 #include "Draw.hpp"
 #include "Hash.hpp"
 #include "Noise.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 
 #include <algorithm>
@@ -270,7 +271,7 @@ bool HasRuinIsland(int world) {
 }
 
 float RuinCenterWorldX(int world) {
-    return 10.0f * RuinIsland(world).mAnchorM;
+    return WORLD_UNITS_PER_M * RuinIsland(world).mAnchorM;
 }
 
 void RuinJetty(int world, float& x0, float& x1, float& deckY) {

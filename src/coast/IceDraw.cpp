@@ -6,6 +6,7 @@
 #include "Hash.hpp"
 #include "MathUtil.hpp"
 #include "Noise.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "WaterColor.hpp"
 
@@ -164,7 +165,7 @@ void AddBerg(const HarbourView& view, const Berg& b, float W) {
 // Water colour at a depth, mixed into the submerged ice: more of it the deeper.
 SDL_Color SubmergedAt(const HarbourView& view, SDL_Color ice, float depthPx, int alpha) {
     const float fog = std::min(0.9f, 0.2f + 0.7f * (1.0f - std::exp(-depthPx / 140.0f)));
-    SDL_Color c = MixColor(ice, WaterColorAtDepth(view, depthPx / 10.0f), fog);
+    SDL_Color c = MixColor(ice, WaterColorAtDepth(view, depthPx / WORLD_UNITS_PER_M), fog);
     c.a = static_cast<Uint8>(alpha);
     return c;
 }

@@ -5,6 +5,7 @@
 #include "Draw.hpp"
 #include "MathUtil.hpp"
 #include "Noise.hpp"
+#include "Units.hpp"
 
 #include <cmath>
 #include <vector>
@@ -96,13 +97,12 @@ EdgeShape ComputeEdge(Layer layer, float x) {
 // The ranges never change, so their edges are worked out once for the whole coast (and any screen
 // up to 4096 pixels wide); anything beyond is computed on the spot.
 constexpr float MAX_SCREEN_PX = 4096.0f;
-constexpr float WORLD_WIDTH_PX = 20000.0f;
 
 EdgeShape EdgeAt(Layer layer, int k) {
     static std::vector<EdgeShape> sEdges[LAYER_COUNT];
     std::vector<EdgeShape>& edges = sEdges[layer];
     if (edges.empty()) {
-        const int count = static_cast<int>((LAYER_PARALLAX[layer] * WORLD_WIDTH_PX + MAX_SCREEN_PX) /
+        const int count = static_cast<int>((LAYER_PARALLAX[layer] * WORLD_LENGTH_PX + MAX_SCREEN_PX) /
                                            LAYER_STRIP_PX[layer]) +
                           2;
         edges.reserve(static_cast<size_t>(count));

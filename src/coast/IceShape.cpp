@@ -8,6 +8,7 @@
 #include "Lang.hpp"
 #include "MathUtil.hpp"
 #include "Noise.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "WorldMath.hpp"
 
@@ -87,7 +88,7 @@ const std::vector<Floe>& Floes() {
             const int count = 3 + static_cast<int>(5.0f * Hash01(j, 51));
             for (int k = 0; k < count; ++k, ++n) {
                 Floe f;
-                f.mX = 10.0f * (FLOE_CLUSTERS_M[j] + 40.0f * (2.0f * Hash01(n, 52) - 1.0f));
+                f.mX = WORLD_UNITS_PER_M * (FLOE_CLUSTERS_M[j] + 40.0f * (2.0f * Hash01(n, 52) - 1.0f));
                 f.mW = 9.0f + 26.0f * Hash01(n, 53) * Hash01(n, 54);
                 f.mThick = 1.6f + 2.2f * Hash01(n, 55);
                 f.mPhase = TWO_PI_F * Hash01(n, 56);
@@ -128,7 +129,7 @@ float BergBottom(const Berg& b, float u) {
 }
 
 float BergScreenX(const Berg& b, float W, float camX) {
-    return b.mParallax * (10.0f * b.mAnchorM - 0.5f * W) + 0.5f * W - b.mParallax * camX;
+    return b.mParallax * (WORLD_UNITS_PER_M * b.mAnchorM - 0.5f * W) + 0.5f * W - b.mParallax * camX;
 }
 
 SDL_Color LitColor(const HarbourView& view, SDL_Color c, float haze) {
@@ -150,7 +151,7 @@ float ViewLift(float boatX) {
     for (const Berg& b : sBergs) {
         const float full = 25.0f + b.mWidth / (20.0f * b.mParallax);
         const float fade = full + 70.0f;
-        const float d = std::fabs(boatX / 10.0f - b.mAnchorM);
+        const float d = std::fabs(boatX / WORLD_UNITS_PER_M - b.mAnchorM);
         const float k = 1.0f - WorldMath::SmoothStep(full, fade, d);
         lift = std::max(lift, std::min(0.3f, (60.0f + b.mHeight) / 720.0f) * k);
     }
@@ -190,20 +191,20 @@ const Berg& NearTabular() {
 
 void NearTabularTop(float& x0, float& x1) {
     const Berg& b = NearTabular();
-    x0 = 10.0f * b.mAnchorM - 0.35f * b.mWidth;
-    x1 = 10.0f * b.mAnchorM + 0.35f * b.mWidth;
+    x0 = WORLD_UNITS_PER_M * b.mAnchorM - 0.35f * b.mWidth;
+    x1 = WORLD_UNITS_PER_M * b.mAnchorM + 0.35f * b.mWidth;
 }
 
 float NearTabularTopY(const Water& water, float x) {
     const Berg& b = NearTabular();
-    const float u = (x - 10.0f * b.mAnchorM) / (0.5f * b.mWidth);
+    const float u = (x - WORLD_UNITS_PER_M * b.mAnchorM) / (0.5f * b.mWidth);
     return water.surfaceY(x) - 3.0f - BergTop(b, u) + 2.0f;
 }
 
 void MapMarks(std::vector<MapMark>& out) {
     out.clear();
     for (const Berg& b : sBergs) {
-        out.push_back({10.0f * b.mAnchorM, b.mWidth, b.mHeight});
+        out.push_back({WORLD_UNITS_PER_M * b.mAnchorM, b.mWidth, b.mHeight});
     }
 }
 

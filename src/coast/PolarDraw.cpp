@@ -7,6 +7,7 @@
 #include "Ice.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "WaterColor.hpp"
 
@@ -327,7 +328,7 @@ void DrawUnderwater(const HarbourView& view, const Lighting& light, float W, flo
             if (!(vis >= MIN_VISIBILITY)) {
                 continue;
             }
-            const Colorer col{view, true, p.mY / 10.0f, vis};
+            const Colorer col{view, true, p.mY / WORLD_UNITS_PER_M, vis};
             Pen pen(sBatch, sx, sy, LookOf(kind).mLength, p.mFacing, -p.mPitch * p.mFacing);
             SwimmingPenguin(pen, kind, static_cast<float>(i) + 14.0f * t, col);
         }
@@ -343,7 +344,7 @@ void DrawUnderwater(const HarbourView& view, const Lighting& light, float W, flo
         if (!(vis >= MIN_VISIBILITY)) {
             continue;
         }
-        const Colorer col{view, true, p.mY / 10.0f, vis};
+        const Colorer col{view, true, p.mY / WORLD_UNITS_PER_M, vis};
         Pen pen(sBatch, sx, sy, 38.0f, p.mFacing, 0.05f * p.mWave);
         LeopardSeal(pen, p.mWave, LeopardSeed(i), col);
     }

@@ -7,6 +7,7 @@
 #include "Lang.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 
 #include <cmath>
@@ -184,8 +185,8 @@ Kind GroupKind(int group) {
 
 void GroupStretch(int group, float& x0, float& x1) {
     const SwimGroup& g = sGroups[std::clamp(group, 0, GROUP_COUNT - 1)];
-    x0 = 10.0f * (g.mHomeM - g.mRangeM);
-    x1 = 10.0f * (g.mHomeM + g.mRangeM);
+    x0 = WORLD_UNITS_PER_M * (g.mHomeM - g.mRangeM);
+    x1 = WORLD_UNITS_PER_M * (g.mHomeM + g.mRangeM);
 }
 
 SwimmerPlace SwimmerAt(int group, int member, const Water& water, float t) {
@@ -194,11 +195,12 @@ SwimmerPlace SwimmerAt(int group, int member, const Water& water, float t) {
     const float fi = static_cast<float>(i);
     // The group moves as a body along its stretch at 2.2 m/s.
     const float a = 0.7f * static_cast<float>(g.mSeed) + (2.2f / g.mRangeM) * t;
-    const float centre = 10.0f * (g.mHomeM + std::sin(a) * g.mRangeM);
+    const float centre = WORLD_UNITS_PER_M * (g.mHomeM + std::sin(a) * g.mRangeM);
     SwimmerPlace p;
     p.mFacing = std::cos(a) >= 0.0f ? 1.0f : -1.0f;
     p.mX = centre + 90.0f * (Hash01(i, g.mSeed + 1u) - 0.5f) + 6.0f * std::sin(0.7f * t + fi);
-    const float depth = 10.0f * std::max(1.2f, g.mDepthM + 4.0f * (Hash01(i, g.mSeed + 2u) - 0.5f));
+    const float depth =
+        WORLD_UNITS_PER_M * std::max(1.2f, g.mDepthM + 4.0f * (Hash01(i, g.mSeed + 2u) - 0.5f));
     const float s = water.surfaceY(p.mX);
     const float period = 7.0f + 4.0f * Hash01(i, g.mSeed + 3u);
     const float u = Frac(t / period + Hash01(i, g.mSeed + 4u));
@@ -233,9 +235,9 @@ LeopardPlace LeopardAt(int i, float t) {
     const float seed = static_cast<float>(l.mSeed);
     const float c = seed + (0.9f / l.mRangeM) * t;
     LeopardPlace p;
-    p.mX = 10.0f * (l.mHomeM + std::sin(c) * l.mRangeM);
+    p.mX = WORLD_UNITS_PER_M * (l.mHomeM + std::sin(c) * l.mRangeM);
     p.mFacing = std::cos(c) >= 0.0f ? 1.0f : -1.0f;
-    p.mY = 10.0f * (l.mDepthM + 1.5f * std::sin(0.2f * t + seed));
+    p.mY = WORLD_UNITS_PER_M * (l.mDepthM + 1.5f * std::sin(0.2f * t + seed));
     p.mWave = std::sin(2.2f * t + seed);
     return p;
 }
@@ -249,12 +251,12 @@ AlbatrossPose AlbatrossAt(int i, const Water& water, float t) {
     const float seed = static_cast<float>(al.mSeed);
     // 12 m/s round its circle, which itself wanders along the coast.
     const float a = seed + (12.0f / al.mRadiusM) * t;
-    const float centreX = 10.0f * al.mCentreM + 200.0f * std::sin(0.01f * t + seed);
+    const float centreX = WORLD_UNITS_PER_M * al.mCentreM + 200.0f * std::sin(0.01f * t + seed);
     AlbatrossPose pose;
-    pose.mX = centreX + 10.0f * al.mRadiusM * std::cos(a);
+    pose.mX = centreX + WORLD_UNITS_PER_M * al.mRadiusM * std::cos(a);
     const float z = 16.0f * std::sin(a);
     const float swoop = std::sin(3.0f * a + 1.3f * seed);
-    pose.mHeight = 10.0f * (3.5f * (swoop + 1.0f) + 4.0f);
+    pose.mHeight = WORLD_UNITS_PER_M * (3.5f * (swoop + 1.0f) + 4.0f);
     pose.mY = water.surfaceY(pose.mX) - pose.mHeight;
 
     // Flight direction in 3-D (x east, y up, z towards the viewer), the wing axis banked into turns.

@@ -121,7 +121,8 @@ AshoreAction Ashore::goAshore(const AshoreInputs& in, Events& events) {
                                 "Am Steg anlegen: Boot anhalten und Angel einholen."));
         } else if ((Harbour::HasBeachIsland(ASHORE_WORLD) &&
                     Near(boatX, 0.5f * (islandX0 + islandX1), JETTY_HINT_REACH_PX)) ||
-                   (Harbour::HasRuinIsland(ASHORE_WORLD) && Near(boatX, 0.5f * (ruinX0 + ruinX1), JETTY_HINT_REACH_PX))) {
+                   (Harbour::HasRuinIsland(ASHORE_WORLD) &&
+                    Near(boatX, 0.5f * (ruinX0 + ruinX1), JETTY_HINT_REACH_PX))) {
             events.say("%s", Tr("Moor at the jetty: stop the boat and reel in the line.",
                                 "Am Steg anlegen: Boot anhalten und Angel einholen."));
         }

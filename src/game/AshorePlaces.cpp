@@ -42,7 +42,8 @@ float GroundY(int area, int level, float x, const Water& water) {
         return level == 1 ? Harbour::VillageFootY(x) : Harbour::PIER_FOOT_Y;
     }
     if (area == ASHORE_AREA_RUIN) {
-        return level == 1 ? Harbour::RuinTopY(ASHORE_WORLD, x) : Harbour::RuinDeckFootY(ASHORE_WORLD, x, water);
+        return level == 1 ? Harbour::RuinTopY(ASHORE_WORLD, x)
+                          : Harbour::RuinDeckFootY(ASHORE_WORLD, x, water);
     }
     return Harbour::FootY(ASHORE_WORLD, x);
 }

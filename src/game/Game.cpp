@@ -29,7 +29,8 @@ Game::Game(const GameStart& start) : mStart(start) {
 }
 
 float Game::gameMinutesTotal() const {
-    return static_cast<float>(mTime.day() - 1) * static_cast<float>(TIME_MINUTES_PER_DAY) + mTime.hour() * 60.0f;
+    return static_cast<float>(mTime.day() - 1) * static_cast<float>(TIME_MINUTES_PER_DAY) +
+           mTime.hour() * 60.0f;
 }
 
 void Game::loadWorld(int world) {
@@ -115,8 +116,10 @@ void Game::step(int dtMs, const Controls& controls, Events& events) {
 
     mFishes.afterRodUpdate(mRod);
     const Vec2 netMouth = mNet.mouth();
-    SeaLife::Update(mSeaLife, dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime, mRng);
-    Forage::Sounds(mForage, mWorld.kind(), mWater, mWater.mTime, controls.mListenX, 0.0f, mDaylight, mBirdSounds, mRng);
+    SeaLife::Update(mSeaLife, dtMs, mWorld, mFishes, mRod, netOut() ? &netMouth : nullptr, mWater.mTime,
+                    mRng);
+    Forage::Sounds(mForage, mWorld.kind(), mWater, mWater.mTime, controls.mListenX, 0.0f, mDaylight,
+                   mBirdSounds, mRng);
     for (const Forage::SoundEvent& sound : mBirdSounds) {
         events.sound(SoundCue::BIRD, sound.mSound, 0, sound.mVolume);
         LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);

@@ -82,8 +82,8 @@ void Game::handleRodEvents(Events& events) {
                                                 "Angeschlagen! Fisch am Haken  ·  W: einholen, Q/E: Bremse"));
             break;
         case FishingRod::EVENT_MISSED:
-            events.say("%s",
-                       Tr("Struck too late – the fish is gone.", "Zu spät angeschlagen – der Fisch ist weg."));
+            events.say(
+                "%s", Tr("Struck too late – the fish is gone.", "Zu spät angeschlagen – der Fisch ist weg."));
             break;
         case FishingRod::EVENT_LINE_BROKE:
             loseLure(Tr("The line snapped", "Die Schnur ist gerissen"), events);

@@ -41,18 +41,30 @@ class Events {
         __attribute__((format(printf, 2, 3)))
 #endif
         ;
-    void message(std::string text) { mMessages.push_back(std::move(text)); }
-    void sound(SoundCue cue, int a = 0, int b = 0, float volume = 1.0f) { mSounds.push_back({cue, a, b, volume}); }
-    void caught(const CatchRecord& record) { mCatches.push_back(record); }
-    void hauled(int kept) { mHauls.push_back(kept); }
+    void message(std::string text) {
+        mMessages.push_back(std::move(text));
+    }
+    void sound(SoundCue cue, int a = 0, int b = 0, float volume = 1.0f) {
+        mSounds.push_back({cue, a, b, volume});
+    }
+    void caught(const CatchRecord& record) {
+        mCatches.push_back(record);
+    }
+    void hauled(int kept) {
+        mHauls.push_back(kept);
+    }
     void enteredWorld(int world) {
         mEnteredWorld = world;
         mJumped = true;
     }
     // The boat or the player was put down somewhere else: the camera goes there at once.
-    void jumped() { mJumped = true; }
+    void jumped() {
+        mJumped = true;
+    }
     // The hold, money, lures or gear changed: the HUD's board and lists are out of date.
-    void holdChanged() { mHoldChanged = true; }
+    void holdChanged() {
+        mHoldChanged = true;
+    }
     void wantSave(SaveReason reason) {
         if (mSave == SaveReason::NONE) {
             mSave = reason;

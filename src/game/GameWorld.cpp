@@ -36,7 +36,8 @@ void Game::enterWorld(int world, Events& events) {
 
 bool Game::canEnterPortal() const {
     return !mAshore.onFoot() && !mHallOpen && !mVoyage.passageRunning() &&
-           mRod.mState == FishingRod::STATE_IDLE && !netOut() && mBoat.speedMps() < VOYAGE_ARCH_MAX_SPEED_MPS &&
+           mRod.mState == FishingRod::STATE_IDLE && !netOut() &&
+           mBoat.speedMps() < VOYAGE_ARCH_MAX_SPEED_MPS &&
            std::fabs(mBoat.mX - VOYAGE_ARCH_X) < VOYAGE_ARCH_HALF_WIDTH_PX;
 }
 
@@ -47,8 +48,7 @@ void Game::startPortal() {
 }
 
 void Game::teleport(float worldX, Events& events) {
-    const float x =
-        std::isfinite(worldX) ? std::clamp(worldX, BOAT_MIN_X, BOAT_MAX_X) : BOAT_MIN_X;
+    const float x = std::isfinite(worldX) ? std::clamp(worldX, BOAT_MIN_X, BOAT_MAX_X) : BOAT_MIN_X;
     mAshore.leave();
     mHallOpen = false;
     if (netOut()) {

@@ -61,7 +61,8 @@ FishHall::Deal Hold::buyLures(Language lang) {
     return deal;
 }
 
-void Hold::setState(const std::vector<CatchRecord>& catches, int moneyCents, int lures, const int* equipLevels) {
+void Hold::setState(const std::vector<CatchRecord>& catches, int moneyCents, int lures,
+                    const int* equipLevels) {
     mPurse.mMoneyCents = std::clamp(moneyCents, 0, SaveGame::MAX_MONEY_CENTS);
     for (int k = 0; k < EQUIP_COUNT; ++k) {
         mPurse.mEquipment.mLevel[k] = std::clamp(equipLevels[k], 0, GetEquipmentInfo(k).mTierCount - 1);

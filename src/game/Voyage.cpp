@@ -48,7 +48,8 @@ void RestoreWorld(const WorldStash& stash, float nowMin, int worldKind, LivingWo
     if (stash.mSharks.size() == static_cast<size_t>(SeaLife::SHARK_COUNT)) {
         SeaLife::SetState(living.mSeaLife, stash.mSharks);
     } else if (!stash.mSharks.empty()) {
-        LOG_WARN("world %d: %d stashed sharks, keeping them fresh", w, static_cast<int>(stash.mSharks.size()));
+        LOG_WARN("world %d: %d stashed sharks, keeping them fresh", w,
+                 static_cast<int>(stash.mSharks.size()));
     }
 
     const int critterCount = static_cast<int>(living.mWorld.mCritters.size());

@@ -18,8 +18,8 @@ constexpr float VOYAGE_ARCH_X = 18500.0f;           // the passage, world units;
 constexpr float VOYAGE_ARCH_HALF_WIDTH_PX = 300.0f; // within 30 m of it
 constexpr float VOYAGE_ARCH_MAX_SPEED_MPS = 1.5f;
 constexpr float VOYAGE_PASSAGE_MS = 1800.0f;
-constexpr float VOYAGE_SWITCH_MS = 900.0f;   // the screen is fully dark here: the world changes
-constexpr float VOYAGE_FORAGE_KEEP_MIN = 60.0f; // bait balls wait this long for the player to come back
+constexpr float VOYAGE_SWITCH_MS = 900.0f;        // the screen is fully dark here: the world changes
+constexpr float VOYAGE_FORAGE_KEEP_MIN = 60.0f;   // bait balls wait this long for the player to come back
 constexpr float VOYAGE_PARKED_X_DEFAULT = 590.0f; // the boat not in use lies at the pier
 
 // Anything but a known world is the home coast, so a bad index never reaches a stash.

@@ -4,6 +4,7 @@
 #include "Islands.hpp"
 #include "Lang.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "World.hpp"
 
 #include <cmath>
@@ -77,7 +78,7 @@ int SafeSchool(int k) {
 }
 
 float SchoolCentreX(const School& s, float time) {
-    return 10.0f * (s.mHomeM + std::sin(TWO_PI_F * (s.mPhase + SCHOOL_SPEED * time)) * s.mRangeM);
+    return WORLD_UNITS_PER_M * (s.mHomeM + std::sin(TWO_PI_F * (s.mPhase + SCHOOL_SPEED * time)) * s.mRangeM);
 }
 
 // A candidate for the name: inside its box, and nearer than the best so far.
@@ -115,8 +116,8 @@ const char* KindName(Kind kind) {
 
 void CreaturePos(const World& world, const Creature& c, float time, float& wx, float& wy) {
     time = SafeTime(time);
-    wx = 10.0f * (c.mHomeM + std::sin(TWO_PI_F * (c.mPhase + c.mSpeed * time)) * c.mRangeM);
-    wy = world.groundY(wx) - 10.0f * c.mAboveM + 4.0f * std::sin(0.6f * time + 3.0f * c.mPhase);
+    wx = WORLD_UNITS_PER_M * (c.mHomeM + std::sin(TWO_PI_F * (c.mPhase + c.mSpeed * time)) * c.mRangeM);
+    wy = world.groundY(wx) - WORLD_UNITS_PER_M * c.mAboveM + 4.0f * std::sin(0.6f * time + 3.0f * c.mPhase);
 }
 
 void LanternPos(const World& world, int school, int i, float time, float& wx, float& wy) {
@@ -128,8 +129,8 @@ void LanternPos(const World& world, int school, int i, float time, float& wx, fl
     const unsigned k = static_cast<unsigned>(school);
     wx = centre + SCHOOL_SPREAD_X_PX * (Hash01(i, k + 700u) - 0.5f) +
          SCHOOL_WOBBLE_PX * std::sin(0.9f * time + fi);
-    wy = world.groundY(centre) - 10.0f * s.mAboveM + SCHOOL_SPREAD_Y_PX * (Hash01(i, k + 710u) - 0.5f) +
-         4.0f * std::cos(0.7f * time + 1.3f * fi);
+    wy = world.groundY(centre) - WORLD_UNITS_PER_M * s.mAboveM +
+         SCHOOL_SPREAD_Y_PX * (Hash01(i, k + 710u) - 0.5f) + 4.0f * std::cos(0.7f * time + 1.3f * fi);
 }
 
 float LanternLength(int school, int i) {
@@ -170,7 +171,8 @@ const char* NameAt(const World& world, float wx, float wy, float time) {
     int best = -1;
     for (const Creature& c : sCreatures) {
         // Its whole beat first: the ground is looked up only near the pointer.
-        if (std::fabs(wx - 10.0f * c.mHomeM) > 10.0f * c.mRangeM + 0.5f * c.mSizePx + NAME_TOLERANCE_PX) {
+        if (std::fabs(wx - WORLD_UNITS_PER_M * c.mHomeM) >
+            WORLD_UNITS_PER_M * c.mRangeM + 0.5f * c.mSizePx + NAME_TOLERANCE_PX) {
             continue;
         }
         float x = 0.0f;
@@ -181,7 +183,7 @@ const char* NameAt(const World& world, float wx, float wy, float time) {
     for (int k = 0; k < SCHOOL_COUNT; ++k) {
         const School& s = sSchools[k];
         const float reach = 0.5f * SCHOOL_SPREAD_X_PX + SCHOOL_WOBBLE_PX + 10.0f + NAME_TOLERANCE_PX;
-        if (std::fabs(wx - 10.0f * s.mHomeM) > 10.0f * s.mRangeM + reach) {
+        if (std::fabs(wx - WORLD_UNITS_PER_M * s.mHomeM) > WORLD_UNITS_PER_M * s.mRangeM + reach) {
             continue;
         }
         for (int i = 0; i < s.mCount; ++i) {

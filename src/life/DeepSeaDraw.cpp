@@ -9,6 +9,7 @@
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
 #include "Sprite.hpp"
+#include "Units.hpp"
 #include "World.hpp"
 
 #include <algorithm>
@@ -297,7 +298,8 @@ void Draw(const FrameView& view) {
     for (int i = 0; i < CREATURE_COUNT; ++i) {
         const Creature& c = GetCreature(i);
         const float reach = 1.5f * c.mSizePx;
-        if (10.0f * (c.mHomeM + c.mRangeM) + reach < left || 10.0f * (c.mHomeM - c.mRangeM) - reach > right) {
+        if (WORLD_UNITS_PER_M * (c.mHomeM + c.mRangeM) + reach < left ||
+            WORLD_UNITS_PER_M * (c.mHomeM - c.mRangeM) - reach > right) {
             continue;
         }
         float x = 0.0f;
@@ -318,8 +320,9 @@ void Draw(const FrameView& view) {
     }
     for (int k = 0; k < SCHOOL_COUNT; ++k) {
         const School& school = GetSchool(k);
-        const float reach = 10.0f * school.mRangeM + 100.0f;
-        if (10.0f * school.mHomeM + reach < left || 10.0f * school.mHomeM - reach > right) {
+        const float reach = WORLD_UNITS_PER_M * school.mRangeM + 100.0f;
+        if (WORLD_UNITS_PER_M * school.mHomeM + reach < left ||
+            WORLD_UNITS_PER_M * school.mHomeM - reach > right) {
             continue;
         }
         for (int i = 0; i < school.mCount; ++i) {

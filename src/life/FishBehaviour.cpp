@@ -3,6 +3,7 @@
 #include "Fish.hpp"
 #include "FishingRod.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -58,7 +59,7 @@ void FishPopulation::update(int dtMs, const World& world, const Water& water, co
     }
     mBoatX0 = boat.mX - 45.0f;
     mBoatX1 = boat.mX + 45.0f;
-    mBoatRadiusPx = 10.0f * (3.0f + 2.5f * boat.speedMps() + 3.0f * boat.engineLoad());
+    mBoatRadiusPx = WORLD_UNITS_PER_M * (3.0f + 2.5f * boat.speedMps() + 3.0f * boat.engineLoad());
 
     Frame frame{world, water, boat, rod, boat.speedMps(), rng};
     for (FishSchool& school : mSchools) {
@@ -88,7 +89,7 @@ void FishPopulation::updateSchool(FishSchool& school, float dt, const Frame& fra
             school.mDir = -school.mDir;
         }
         school.mTargetDepthPx =
-            10.0f * (sp.mDepthMinM + frame.mRng.frand() * (sp.mDepthMaxM - sp.mDepthMinM));
+            WORLD_UNITS_PER_M * (sp.mDepthMinM + frame.mRng.frand() * (sp.mDepthMaxM - sp.mDepthMinM));
         bool huntsBait = school.mSpecies == SPECIES_MACKEREL || school.mSpecies == SPECIES_POLLACK;
         if (huntsBait && school.mScareMs <= 0.0f) {
             for (const Vec2& bait : mForage) {
@@ -230,7 +231,7 @@ void FishPopulation::updateHooked(int idx, float dt, int dtMs, const Frame& fram
 
     float power = fish.mRunIntensity * (0.2f + 0.8f * fish.mStamina) * jerk;
     float pullKg = sp.mPullBaseKg + sp.mPullPerKg * fish.mWeightKg;
-    float speed = 10.0f * sp.mBurstMps * power;
+    float speed = WORLD_UNITS_PER_M * sp.mBurstMps * power;
     rod.setFishPull({fish.mRunDir.x * speed, fish.mRunDir.y * speed}, pullKg * power, fish.mWeightKg);
 
     // A fish tires faster against a hard-set brake.
@@ -249,8 +250,8 @@ void FishPopulation::chooseWanderTarget(Fish& fish, const Frame& frame) {
     const FishSpecies& sp = GetFishSpecies(fish.mSpecies);
     const World& world = frame.mWorld;
     const FishingRod& rod = frame.mRod;
-    float homeMin = std::max(fish.mHomeX - 1500.0f, 10.0f * sp.mHomeMinM);
-    float homeMax = std::min(fish.mHomeX + 1500.0f, 10.0f * sp.mHomeMaxM);
+    float homeMin = std::max(fish.mHomeX - 1500.0f, WORLD_UNITS_PER_M * sp.mHomeMinM);
+    float homeMax = std::min(fish.mHomeX + 1500.0f, WORLD_UNITS_PER_M * sp.mHomeMaxM);
 
     bool lureNear = rod.isInWater() && std::fabs(rod.mPos.x - fish.mPos.x) < 400.0f;
     float restChance =
@@ -261,7 +262,7 @@ void FishPopulation::chooseWanderTarget(Fish& fish, const Frame& frame) {
         float x = Clamp(rod.mPos.x + (frame.mRng.frand() - 0.5f) * 80.0f, homeMin, homeMax);
         float gap = GroundGapM(fish.mSpecies, 0.5f * frame.mRng.frand());
         if (HabitatOk(fish.mSpecies, world, x)) {
-            fish.mTarget = {x, world.groundY(x) - 10.0f * gap};
+            fish.mTarget = {x, world.groundY(x) - WORLD_UNITS_PER_M * gap};
             fish.mTargetMs = 6000.0f + 4000.0f * frame.mRng.frand();
             fish.mResting = false;
             return;
@@ -287,7 +288,7 @@ void FishPopulation::chooseWanderTarget(Fish& fish, const Frame& frame) {
             found = true;
         }
     }
-    fish.mTarget = {x, world.groundY(x) - 10.0f * gap};
+    fish.mTarget = {x, world.groundY(x) - WORLD_UNITS_PER_M * gap};
     fish.mTargetMs = 8000.0f + 8000.0f * frame.mRng.frand();
     fish.mResting = false;
 }
@@ -312,7 +313,7 @@ void FishPopulation::updateFree(int idx, float dt, int dtMs, const Frame& frame)
     Vec2 mouth{fish.mPos.x + fish.mFacing * 0.5f * len, fish.mPos.y};
     Vec2 toBait{rod.mPos.x - mouth.x, rod.mPos.y - mouth.y};
     float baitDist = Length(toBait);
-    float perceptionPx = 10.0f * sp.mPerceptionM;
+    float perceptionPx = WORLD_UNITS_PER_M * sp.mPerceptionM;
 
     if (fish.mState == Fish::STATE_SWIM && fish.mCooldownMs <= 0.0f && rod.canBeBitten() &&
         mInterestedCount <= 2 && baitDist < perceptionPx) {
@@ -328,7 +329,7 @@ void FishPopulation::updateFree(int idx, float dt, int dtMs, const Frame& frame)
     }
 
     if (fish.mState == Fish::STATE_INTERESTED) {
-        float lureSpeedMps = Length(rod.mVel) / 10.0f;
+        float lureSpeedMps = Length(rod.mVel) / WORLD_UNITS_PER_M;
         if (lureSpeedMps > ChaseLimitMps(fish.mSpecies)) {
             fish.mFastMs += static_cast<float>(dtMs);
         } else {
@@ -534,12 +535,12 @@ void FishPopulation::respawn(int idx, const World& world, GameRandom& rng) {
         const FishSchool& school = mSchools[fish.mSchool];
         fish.mPos = {school.mCenter.x + fish.mOffset.x, school.mCenter.y + fish.mOffset.y};
     } else {
-        float x =
-            Clamp(fish.mHomeX + (rng.frand() - 0.5f) * 800.0f, 10.0f * sp.mHomeMinM, 10.0f * sp.mHomeMaxM);
+        float x = Clamp(fish.mHomeX + (rng.frand() - 0.5f) * 800.0f, WORLD_UNITS_PER_M * sp.mHomeMinM,
+                        WORLD_UNITS_PER_M * sp.mHomeMaxM);
         if (!HabitatOk(fish.mSpecies, world, x)) {
             x = fish.mHomeX;
         }
-        fish.mPos = {x, world.groundY(x) - 10.0f * GroundGapM(fish.mSpecies, 0.25f)};
+        fish.mPos = {x, world.groundY(x) - WORLD_UNITS_PER_M * GroundGapM(fish.mSpecies, 0.25f)};
         fish.mTarget = fish.mPos;
     }
     fish.mVel = {0.0f, 0.0f};

@@ -1,6 +1,7 @@
 #include "Fish.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "WaterColor.hpp"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void FishPopulation::drawFish(const Fish& fish, const FrameView& view, float vis
 
     // The sprite maps onto black ... white of the fogged depth, the silhouette adds the dark end,
     // so with falling visibility the fish fades into the water colour.
-    float depthM = std::max(0.0f, fish.mPos.y / 10.0f);
+    float depthM = std::max(0.0f, fish.mPos.y / WORLD_UNITS_PER_M);
     float fog = 0.6f * depthM;
     SDL_Color black = FoggedByDepthDay(view.mWorldIndex, Rgba(0, 0, 0, 255), fog);
     SDL_Color white = FoggedByDepthDay(view.mWorldIndex, Rgba(255, 255, 255, 255), fog);

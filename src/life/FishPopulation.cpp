@@ -2,6 +2,7 @@
 #include "Fish.hpp"
 #include "Islands.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "World.hpp"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ void FishPopulation::generate(const World& world, unsigned seed, GameRandom& rng
             continue;
         }
         const FishSpecies& sp = GetFishSpecies(id);
-        float hMin = 10.0f * sp.mHomeMinM;
-        float hMax = 10.0f * sp.mHomeMaxM;
+        float hMin = WORLD_UNITS_PER_M * sp.mHomeMinM;
+        float hMax = WORLD_UNITS_PER_M * sp.mHomeMaxM;
 
         for (int k = 0; k < sp.mSchools; ++k) {
             FishSchool school;
@@ -54,7 +55,7 @@ void FishPopulation::generate(const World& world, unsigned seed, GameRandom& rng
                       (rng.frand() + static_cast<float>(k)) * (hMax - hMin) / static_cast<float>(sp.mSchools);
             school.mHomeMinPx = std::max(hMin, x - 1500.0f);
             school.mHomeMaxPx = std::min(hMax, x + 1500.0f);
-            float depth = 10.0f * (sp.mDepthMinM + rng.frand() * (sp.mDepthMaxM - sp.mDepthMinM));
+            float depth = WORLD_UNITS_PER_M * (sp.mDepthMinM + rng.frand() * (sp.mDepthMaxM - sp.mDepthMinM));
             school.mTargetDepthPx = std::min(depth, world.groundY(x) - 30.0f);
             school.mCenter = {x, school.mTargetDepthPx};
             school.mDir = rng.frand() < 0.5f ? -1.0f : 1.0f;
@@ -80,12 +81,12 @@ void FishPopulation::generate(const World& world, unsigned seed, GameRandom& rng
 
         for (int n = 0; n < sp.mSolitary; ++n) {
             Fish fish = newFish(id, rng);
-            float x = 10.0f * (sp.mHomeMinM + rng.frand() * (sp.mHomeMaxM - sp.mHomeMinM));
+            float x = WORLD_UNITS_PER_M * (sp.mHomeMinM + rng.frand() * (sp.mHomeMaxM - sp.mHomeMinM));
             // A species without suitable ground keeps its last draw.
             for (int redraw = 0; redraw < SOLITARY_MAX_REDRAWS && !HabitatOk(id, world, x); ++redraw) {
-                x = 10.0f * (sp.mHomeMinM + rng.frand() * (sp.mHomeMaxM - sp.mHomeMinM));
+                x = WORLD_UNITS_PER_M * (sp.mHomeMinM + rng.frand() * (sp.mHomeMaxM - sp.mHomeMinM));
             }
-            fish.mPos = {x, world.groundY(x) - 10.0f * GroundGapM(id, rng.frand())};
+            fish.mPos = {x, world.groundY(x) - WORLD_UNITS_PER_M * GroundGapM(id, rng.frand())};
             fish.mTarget = fish.mPos;
             fish.mHomeX = x;
             mFish.push_back(fish);
@@ -176,7 +177,6 @@ void FishPopulation::predatorNear(float x, float y, float radiusPx, GameRandom& 
     }
 }
 
-
 bool FishPopulation::canBeEaten(int idx) const {
     if (idx < 0 || idx >= static_cast<int>(mFish.size())) {
         return false;
@@ -215,7 +215,6 @@ bool FishPopulation::eatFish(int idx, GameRandom& rng) {
     fish.mRecoverySlowed = false;
     return true;
 }
-
 
 bool FishPopulation::netFish(int idx, CatchRecord& record, GameRandom& rng) {
     if (!canBeEaten(idx)) {

@@ -1,6 +1,7 @@
 #include "Fish.hpp"
 #include "FishingRod.hpp"
 #include "Lang.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -137,7 +138,7 @@ float CatchPricePerKg(int id) {
 }
 
 float LengthPx(const Fish& fish) {
-    return fish.mLengthCm / 100.0f * 10.0f * 6.0f;
+    return fish.mLengthCm / 100.0f * WORLD_UNITS_PER_M * 6.0f;
 }
 
 float GroundGapM(int species, float t) {
@@ -148,8 +149,8 @@ float GroundGapM(int species, float t) {
 void DepthLimitsFrom(int species, float surfaceY, float groundY, float& yMin, float& yMax) {
     const FishSpecies& sp = GetFishSpecies(species);
     float gapM = sp.mNearBottom ? std::min(0.6f, sp.mGroundGapMinM) : 0.6f;
-    yMin = std::max(surfaceY + 12.0f, 10.0f * sp.mDepthMinM);
-    yMax = std::min(groundY - 10.0f * gapM, 10.0f * sp.mDepthMaxM);
+    yMin = std::max(surfaceY + 12.0f, WORLD_UNITS_PER_M * sp.mDepthMinM);
+    yMax = std::min(groundY - WORLD_UNITS_PER_M * gapM, WORLD_UNITS_PER_M * sp.mDepthMaxM);
     if (yMax < yMin) {
         yMax = yMin;
     }
@@ -215,8 +216,8 @@ float LureAppealFor(int species, float s, float h) {
 }
 
 float LureAppeal(int species, const FishingRod& rod, const World& world) {
-    float speedMps = std::hypot(rod.mVel.x, rod.mVel.y) / 10.0f;
-    float heightM = (world.groundY(rod.mPos.x) - rod.mPos.y) / 10.0f;
+    float speedMps = std::hypot(rod.mVel.x, rod.mVel.y) / WORLD_UNITS_PER_M;
+    float heightM = (world.groundY(rod.mPos.x) - rod.mPos.y) / WORLD_UNITS_PER_M;
     return LureAppealFor(species, speedMps, heightM);
 }
 

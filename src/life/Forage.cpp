@@ -8,6 +8,7 @@
 #include "Islands.hpp"
 #include "Log.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -21,7 +22,6 @@ namespace {
 constexpr float MIN_DEPTH_M = 15.0f;
 constexpr float SANDBANK_M = 1160.0f;
 constexpr float SANDBANK_CLEARANCE_M = 120.0f;
-constexpr float WORLD_MAX_X = 20000.0f;
 constexpr int SPAWN_TRIES = 30;
 constexpr float SPAWN_RETRY_MIN = 30.0f;
 // Each slot's first wait after a new game: base + span * r game minutes.
@@ -52,7 +52,6 @@ void Emit(std::vector<SoundEvent>& out, int sound, float volume) {
 }
 
 } // namespace
-
 
 // --- Small functions ---
 
@@ -142,22 +141,23 @@ const std::vector<Vec2>& Predators(const State& state) {
 // --- Forming balls ---
 
 bool Place(State& state, int i, const World& world, float x, GameRandom& random) {
-    if (i < 0 || i >= MAX_BALLS || !(x >= 0.0f && x <= WORLD_MAX_X)) {
+    if (i < 0 || i >= MAX_BALLS || !(x >= 0.0f && x <= WORLD_LENGTH_PX)) {
         return false;
     }
     float depthM = world.groundDepthM(x);
-    if (!(depthM >= MIN_DEPTH_M) || std::fabs(x / 10.0f - SANDBANK_M) < SANDBANK_CLEARANCE_M) {
+    if (!(depthM >= MIN_DEPTH_M) || std::fabs(x / WORLD_UNITS_PER_M - SANDBANK_M) < SANDBANK_CLEARANCE_M) {
         return false;
     }
     Ball& b = state.mBalls[i];
     b.mX = x;
-    b.mDepthPx = 10.0f * (4.0f + random.frand() * (std::min(14.0f, depthM - 8.0f) - 4.0f));
+    b.mDepthPx = WORLD_UNITS_PER_M * (4.0f + random.frand() * (std::min(14.0f, depthM - 8.0f) - 4.0f));
     b.mRadius = 45.0f + 25.0f * random.frand();
     b.mAge = 0.0f;
     b.mLife = 120.0f + 120.0f * random.frand();
     b.mSeed = static_cast<unsigned>(random.frand() * 100000.0f) + 1u;
     b.mActive = true;
-    LOG_INFO("forage: ball at %.0f m, depth %.0f m, %.0f min", b.mX / 10.0f, b.mDepthPx / 10.0f, b.mLife);
+    LOG_INFO("forage: ball at %.0f m, depth %.0f m, %.0f min", b.mX / WORLD_UNITS_PER_M,
+             b.mDepthPx / WORLD_UNITS_PER_M, b.mLife);
     return true;
 }
 
@@ -166,7 +166,7 @@ void Spawn(State& state, int i, const World& world, GameRandom& random) {
         return;
     }
     for (int t = 0; t < SPAWN_TRIES; ++t) {
-        if (Place(state, i, world, 10.0f * (300.0f + 1450.0f * random.frand()), random)) {
+        if (Place(state, i, world, WORLD_UNITS_PER_M * (300.0f + 1450.0f * random.frand()), random)) {
             return;
         }
     }
@@ -179,8 +179,8 @@ void SpawnAt(State& state, const World& world, float x, GameRandom& random) {
     }
     bool placed = Place(state, 0, world, x, random);
     for (float d = 20.0f; !placed && d < 400.0f; d += 20.0f) {
-        placed =
-            Place(state, 0, world, x + 10.0f * d, random) || Place(state, 0, world, x - 10.0f * d, random);
+        placed = Place(state, 0, world, x + WORLD_UNITS_PER_M * d, random) ||
+                 Place(state, 0, world, x - WORLD_UNITS_PER_M * d, random);
     }
     state.mBalls[0].mAge = 0.12f * state.mBalls[0].mLife;
 }
@@ -260,13 +260,13 @@ void BirdSpots(const State& state, int world, float daylight, std::vector<float>
 }
 
 float Loudness(float x, float y, float listenX, float listenY) {
-    float dM = std::hypot(x - listenX, 0.7f * (y - listenY)) / 10.0f;
+    float dM = std::hypot(x - listenX, 0.7f * (y - listenY)) / WORLD_UNITS_PER_M;
     float v = std::max(0.0f, 1.0f - dM / 80.0f);
     return v * std::sqrt(v);
 }
 
-void Sounds(State& state, int world, const Water& water, float time, float listenX, float listenY, float daylight,
-            std::vector<SoundEvent>& out, GameRandom& random) {
+void Sounds(State& state, int world, const Water& water, float time, float listenX, float listenY,
+            float daylight, std::vector<SoundEvent>& out, GameRandom& random) {
     out.clear();
     float& lastTime = state.mLastTime;
     float& gullQuietS = state.mGullQuietS;

@@ -8,6 +8,7 @@
 #include "Lang.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 
 #include <cmath>
@@ -53,12 +54,12 @@ BirdPose Circling(BirdKind kind, float cx, float time, unsigned seed, int k, flo
 
     BirdPose pose;
     pose.mX = cx + 60.0f * std::sin(0.03f * time + kf) + 200.0f * (h5 - 0.5f) +
-              (1.0f + 0.25f * std::sin(0.05f * time + 1.7f * kf)) * radiusM * 10.0f * cosA;
+              (1.0f + 0.25f * std::sin(0.05f * time + 1.7f * kf)) * radiusM * WORLD_UNITS_PER_M * cosA;
     pose.mFacing = -dir * sinA >= 0.0f ? 1.0f : -1.0f;
     pose.mSide = std::fabs(sinA);
     pose.mToward = dir * cosA > 0.0f;
     pose.mScale = 1.0f + 0.12f * sinA;
-    pose.mY = -10.0f * heightM + 12.0f * std::sin(a + 1.0f) + 15.0f * std::sin(0.11f * time + kf);
+    pose.mY = -WORLD_UNITS_PER_M * heightM + 12.0f * std::sin(a + 1.0f) + 15.0f * std::sin(0.11f * time + kf);
 
     // Spells of flapping between glides.
     const float burst = Smooth((std::sin(0.45f * time + 3.0f * phase) + 0.1f) / 0.5f);

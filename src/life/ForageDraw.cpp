@@ -3,11 +3,12 @@
 
 #include "Draw.hpp"
 #include "ForageInternal.hpp"
-#include "Islands.hpp"
 #include "Hash.hpp"
+#include "Islands.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
 #include "Sprite.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "WaterColor.hpp"
 
@@ -311,11 +312,13 @@ void DrawUnderwater(const FrameView& view, const State& state) {
             }
             const float vis = (0.78f + 0.11f * (sp.mZ / R + 1.0f)) * visibility;
             if (!sSpratSheet.loaded()) {
-                const SDL_Color col = LitUnderwater(view, Rgba(200, 212, 218, 255), sp.mY / 10.0f, vis);
+                const SDL_Color col =
+                    LitUnderwater(view, Rgba(200, 212, 218, 255), sp.mY / WORLD_UNITS_PER_M, vis);
                 Ellipse(batch, {sx, sy}, {3.5f, 0.0f}, {0.0f, 1.0f}, col, col, 8);
                 continue;
             }
-            SDL_Color tint = LitUnderwater(view, Rgba(255, 255, 255, 255), 0.6f * sp.mY / 10.0f, vis);
+            SDL_Color tint =
+                LitUnderwater(view, Rgba(255, 255, 255, 255), 0.6f * sp.mY / WORLD_UNITS_PER_M, vis);
             tint.a = Byte(255.0f * std::min(1.0f, 0.25f + 0.85f * vis));
             sSpratSheet.draw(sp.mCol, sp.mRow, sx, sy, 10.0f, 5.0f, sp.mScale, 0.0f, sp.mMirrored, tint);
             if (sp.mGlint > 0.0f && vis > 0.2f) {

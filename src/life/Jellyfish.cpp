@@ -5,6 +5,7 @@
 #include "Lang.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "World.hpp"
 
 #include <algorithm>
@@ -158,8 +159,8 @@ JellyPose Place(const World& world, const Jelly& j, float time) {
     const KindDef& def = GetKindDef(j.mKind);
     JellyPose pose;
     const float a = j.mDriftPhase + j.mDrift * time;
-    pose.mX = 10.0f * (j.mHomeM + std::sin(a) * j.mRangeM);
-    pose.mVx = std::cos(a) * 10.0f * j.mRangeM * j.mDrift;
+    pose.mX = WORLD_UNITS_PER_M * (j.mHomeM + std::sin(a) * j.mRangeM);
+    pose.mVx = std::cos(a) * WORLD_UNITS_PER_M * j.mRangeM * j.mDrift;
 
     float p = std::fmod(def.mPulseHz * time + j.mPulsePhase, 1.0f);
     if (p < 0.0f) {
@@ -170,7 +171,7 @@ JellyPose Place(const World& world, const Jelly& j, float time) {
 
     const float depthM =
         j.mDepthM + 1.5f * std::sin(0.05f * time + 1.7f * j.mDriftPhase + 4.0f * j.mPulsePhase);
-    float y = 10.0f * depthM - def.mBobPx * lift;
+    float y = WORLD_UNITS_PER_M * depthM - def.mBobPx * lift;
     // Over a shoal it rises; in water too shallow for both, the surface wins.
     pose.mGroundY = world.groundY(pose.mX);
     y = std::min(y, pose.mGroundY - def.mBelowK * j.mSizePx - GROUND_GAP_PX);
@@ -184,7 +185,7 @@ const char* NameAt(const World& world, const Lighting& light, float wx, float wy
         return nullptr;
     }
     for (const Jelly& j : Jellies()) {
-        if (std::fabs(10.0f * j.mHomeM - wx) > 10.0f * (j.mRangeM + 10.0f)) {
+        if (std::fabs(WORLD_UNITS_PER_M * j.mHomeM - wx) > WORLD_UNITS_PER_M * (j.mRangeM + 10.0f)) {
             continue;
         }
         const KindDef& def = GetKindDef(j.mKind);

@@ -7,6 +7,7 @@
 #include "Islands.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "WaterColor.hpp"
 #include "World.hpp"
 
@@ -495,8 +496,8 @@ void Draw(const FrameView& view) {
     for (const Jelly& j : Jellies()) {
         const float reach = 6.0f * j.mSizePx;
         // Its whole stretch first, before anything is computed.
-        const float home = 10.0f * j.mHomeM;
-        const float span = 10.0f * j.mRangeM + reach;
+        const float home = WORLD_UNITS_PER_M * j.mHomeM;
+        const float span = WORLD_UNITS_PER_M * j.mRangeM + reach;
         if (home + span < left || home - span > right) {
             continue;
         }
@@ -527,7 +528,7 @@ void Draw(const FrameView& view) {
             Clamp(0.04f * pose.mVx, -0.25f, 0.25f) + 0.06f * std::sin(0.3f * time + 3.0f * j.mDriftPhase);
         c.mCs = std::cos(c.mTilt);
         c.mSn = std::sin(c.mTilt);
-        c.mDepthM = pose.mY / 10.0f;
+        c.mDepthM = pose.mY / WORLD_UNITS_PER_M;
         c.mVis = vis;
         c.mTime = time;
         c.mGroundSy = pose.mGroundY - view.mCamY - 1.0f;

@@ -3,6 +3,7 @@
 
 #include "CRandom.hpp"
 #include "Seabed.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -64,7 +65,7 @@ float NetGear::Hash(int i, int salt) {
 }
 
 float NetGear::depthM(const Water& water) const {
-    return (mMouth.y - water.surfaceY(mMouth.x)) / 10.0f;
+    return (mMouth.y - water.surfaceY(mMouth.x)) / WORLD_UNITS_PER_M;
 }
 
 Vec2 NetGear::bagMiddle() const {
@@ -141,7 +142,7 @@ bool NetGear::update(int dtMs, bool lower, bool haul, Vec2 gantry, float boatVx,
         mLengthPx = MIN_LENGTH_PX;
     }
     mLengthPx = std::min(mLengthPx, MAX_LENGTH_PX);
-    mRateMps = (mLengthPx - old) / 10.0f / dtGuard;
+    mRateMps = (mLengthPx - old) / WORLD_UNITS_PER_M / dtGuard;
 
     // The mouth follows its target, held by the cable.
     const Vec2 before = mMouth;

@@ -6,6 +6,7 @@
 
 #include "Fish.hpp"
 #include "FrameView.hpp"
+#include "Units.hpp"
 #include "Vec2.hpp"
 
 #include <vector>
@@ -62,7 +63,7 @@ class NetGear {
     float bagKg() const { return mBagKg; }
     float capacityKg() const { return NET_CAPACITY_KG; }
     bool isFull() const { return mBagKg >= NET_CAPACITY_KG; }
-    float cableM() const { return mLengthPx / 10.0f; }
+    float cableM() const { return mLengthPx / WORLD_UNITS_PER_M; }
     float depthM(const Water& water) const;
     // The middle bag point, or the mouth while there is no bag.
     Vec2 bagMiddle() const;

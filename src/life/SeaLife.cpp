@@ -10,6 +10,7 @@
 #include "Log.hpp"
 #include "MathUtil.hpp"
 #include "Seabed.hpp"
+#include "Units.hpp"
 #include "World.hpp"
 
 #include <algorithm>
@@ -39,13 +40,9 @@ constexpr SharkDef sSharkDefs[SHARK_COUNT] = {
 };
 // clang-format on
 
-// A restored shark is kept on the coast, whatever the record says.
-constexpr float WORLD_WIDTH_PX = 20000.0f;
-
 constexpr float RAY_FIRST_M = 130.0f;
 constexpr float RAY_STEP_M = 45.0f;
 constexpr float RAY_LAST_M = 1990.0f;
-
 
 float MoveTowards(float value, float target, float maxStep) {
     return value + Clamp(target - value, -maxStep, maxStep);
@@ -122,9 +119,9 @@ void UpdateShark(State& state, int i, float dt, const World& world, FishPopulati
                  GameRandom& random) {
     Shark& s = state.mSharks[i];
     const SharkDef& d = sSharkDefs[i];
-    const float homeX = 10.0f * d.mHomeM;
-    const float rangeX = 10.0f * d.mRangeM;
-    const float cruise = 10.0f * d.mCruiseMps;
+    const float homeX = WORLD_UNITS_PER_M * d.mHomeM;
+    const float rangeX = WORLD_UNITS_PER_M * d.mRangeM;
+    const float cruise = WORLD_UNITS_PER_M * d.mCruiseMps;
 
     s.mHunger -= dt;
     if (s.mPrey < 0 && s.mHunger <= 0.0f) {
@@ -158,7 +155,7 @@ void UpdateShark(State& state, int i, float dt, const World& world, FishPopulati
             const Vec2 prey = fish.mFish[s.mPrey].mPos;
             targetX = prey.x;
             targetY = prey.y;
-            targetSpeed = 10.0f * d.mBurstMps;
+            targetSpeed = WORLD_UNITS_PER_M * d.mBurstMps;
             float mouthX = s.mX + std::cos(s.mYaw) * 0.42f * d.mSizePx;
             float dx = prey.x - mouthX;
             float dy = prey.y - s.mY;
@@ -205,8 +202,8 @@ void UpdateShark(State& state, int i, float dt, const World& world, FishPopulati
     s.mY = ClampSharkY(s.mY + s.mVy * dt, world.groundY(s.mX));
     s.mFacing = s.mYaw < 0.5f * PI_F ? 1.0f : -1.0f;
 
-    float effort =
-        Clamp((s.mSpeed - cruise) / std::max(1.0f, 10.0f * (d.mBurstMps - d.mCruiseMps)), 0.0f, 1.0f);
+    float effort = Clamp(
+        (s.mSpeed - cruise) / std::max(1.0f, WORLD_UNITS_PER_M * (d.mBurstMps - d.mCruiseMps)), 0.0f, 1.0f);
     s.mTail += sKinds[d.mKind].mAnimRate * dt * (0.4f + 1.2f * effort);
 
     fish.predatorNear(s.mX, s.mY, (hunting ? SCARE_HUNT_M : SCARE_CRUISE_M) * 10.0f, random);
@@ -218,7 +215,7 @@ void BuildRays(const World& world, std::vector<Animal>& out) {
     out.clear();
     int n = 1;
     for (float m = RAY_FIRST_M; m < RAY_LAST_M; m += RAY_STEP_M, ++n) {
-        const float x = 10.0f * m;
+        const float x = WORLD_UNITS_PER_M * m;
         float w[SUBSTRATE_COUNT] = {};
         world.substrateAt(x, w);
         const float depth = world.groundDepthM(x);
@@ -273,7 +270,7 @@ const char* KindName(Kind kind) {
 
 float SharkDepthY(const World& world, const SharkDef& def, float x) {
     const float ground = world.groundY(x);
-    float y = 10.0f * def.mDepthM;
+    float y = WORLD_UNITS_PER_M * def.mDepthM;
     if (def.mDepthM < 0.0f) {
         y += ground;
     }
@@ -292,11 +289,11 @@ void Reset(State& state, GameRandom& random) {
         float r2 = random.frand();
         float r3 = random.frand();
         Shark s;
-        s.mX = 10.0f * (d.mHomeM + (1.6f * r1 - 0.8f) * d.mRangeM);
+        s.mX = WORLD_UNITS_PER_M * (d.mHomeM + (1.6f * r1 - 0.8f) * d.mRangeM);
         s.mY = -1.0f;
         s.mYaw = r2 < 0.5f ? 0.0f : PI_F;
         s.mWantYaw = s.mYaw;
-        s.mSpeed = 10.0f * d.mCruiseMps;
+        s.mSpeed = WORLD_UNITS_PER_M * d.mCruiseMps;
         s.mHunger = 20.0f + 100.0f * r3;
         s.mWayX = s.mX;
         state.mSharks[i] = s;
@@ -347,12 +344,12 @@ void SetState(State& state, const std::vector<SharkSave>& in) {
         const Shark& before = state.mSharks[i];
         Shark s;
         // A damaged record keeps what the shark had; an unknown height places it afresh.
-        s.mX = Clamp(Finite(rec.mX, before.mX), 0.0f, WORLD_WIDTH_PX);
+        s.mX = Clamp(Finite(rec.mX, before.mX), 0.0f, WORLD_LENGTH_PX); // kept on the coast
         s.mY = Finite(rec.mY, -1.0f);
         s.mFacing = rec.mFacing < 0.0f ? -1.0f : 1.0f;
         s.mYaw = s.mFacing > 0.0f ? 0.0f : PI_F;
         s.mWantYaw = s.mYaw;
-        s.mSpeed = 10.0f * sSharkDefs[i].mCruiseMps;
+        s.mSpeed = WORLD_UNITS_PER_M * sSharkDefs[i].mCruiseMps;
         s.mHunger = Finite(rec.mHungerS, before.mHunger);
         s.mWayX = s.mX;
         state.mSharks[i] = s;
@@ -391,13 +388,13 @@ const std::vector<Animal>& Rays(const State& state, const World& world, std::vec
 AnimalPose PlaceRay(const World& world, const Animal& ray, float time) {
     const float s = ray.mPhase + ray.mSpeed * time;
     AnimalPose pose;
-    pose.mX = 10.0f * (ray.mHomeM + std::sin(TWO_PI_F * s) * ray.mRangeM);
+    pose.mX = WORLD_UNITS_PER_M * (ray.mHomeM + std::sin(TWO_PI_F * s) * ray.mRangeM);
     const float ground = world.groundY(pose.mX);
     if (ray.mDepthM < 0.0f) {
-        pose.mY = ground + 10.0f * ray.mDepthM;
+        pose.mY = ground + WORLD_UNITS_PER_M * ray.mDepthM;
     } else {
-        pose.mY =
-            std::min(10.0f * (ray.mDepthM + 2.0f * std::sin(0.13f * time + ray.mPhase)), ground - 30.0f);
+        pose.mY = std::min(WORLD_UNITS_PER_M * (ray.mDepthM + 2.0f * std::sin(0.13f * time + ray.mPhase)),
+                           ground - 30.0f);
     }
     pose.mY += 2.0f * std::sin(0.5f * time + 2.0f * ray.mPhase);
     const float turn = Clamp(5.0f * std::cos(TWO_PI_F * s), -1.0f, 1.0f);

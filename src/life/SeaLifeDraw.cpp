@@ -7,6 +7,7 @@
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
 #include "Sprite.hpp"
+#include "Units.hpp"
 #include "WaterColor.hpp"
 #include "World.hpp"
 
@@ -84,7 +85,7 @@ void DrawAnimal(Kind kind, float x, float y, float sizePx, float yaw, float tail
         frac = t - r0;
     }
 
-    const float depthM = y / 10.0f;
+    const float depthM = y / WORLD_UNITS_PER_M;
     const SDL_Color black = FoggedByDepthDay(view.mWorldIndex, Rgba(0, 0, 0, 255), 0.6f * depthM);
     const SDL_Color white = FoggedByDepthDay(view.mWorldIndex, Rgba(255, 255, 255, 255), 0.6f * depthM);
     const SDL_Color tint{Channel((white.r - black.r) * visibility), Channel((white.g - black.g) * visibility),
@@ -177,8 +178,8 @@ void Draw(const FrameView& view, const State& state) {
         std::vector<Animal> scratch; // filled only before the first step in this world
         for (const Animal& ray : Rays(state, world, scratch)) {
             // A ray never leaves its home stretch: cull before placing it on the ground.
-            const float homeX = 10.0f * ray.mHomeM;
-            const float reach = 10.0f * ray.mRangeM + ray.mSizePx;
+            const float homeX = WORLD_UNITS_PER_M * ray.mHomeM;
+            const float reach = WORLD_UNITS_PER_M * ray.mRangeM + ray.mSizePx;
             if (homeX + reach < view.mCamX || homeX - reach > view.mCamX + view.mW) {
                 continue;
             }

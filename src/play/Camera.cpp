@@ -47,14 +47,14 @@ void Update(CameraState& cam, CameraInputs& in, float dtS) {
     }
 
     if (in.mDevFreeCam) {
-        in.mDevCamX = std::clamp(in.mDevCamX, 0.0f, CAMERA_WORLD_WIDTH - W);
+        in.mDevCamX = std::clamp(in.mDevCamX, 0.0f, WORLD_LENGTH_PX - W);
         in.mDevCamY = std::clamp(in.mDevCamY, -0.6f * H, CAMERA_MAX_BOTTOM - H);
         cam.mCamX = in.mDevCamX;
         cam.mCamY = in.mDevCamY;
     } else {
         cam.mCamX += SmoothingFactor(2.5f * dtS) * (targetX - cam.mCamX);
         cam.mCamY += SmoothingFactor(2.0f * dtS) * (targetY - cam.mCamY);
-        cam.mCamX = std::clamp(cam.mCamX, 0.0f, CAMERA_WORLD_WIDTH - W);
+        cam.mCamX = std::clamp(cam.mCamX, 0.0f, WORLD_LENGTH_PX - W);
         cam.mCamY = std::max(std::min(cam.mCamY, CAMERA_MAX_BOTTOM - H), baseY);
     }
     UpdateZoom(cam, in, dtS);

@@ -1,9 +1,9 @@
 // Which stretch of the coast is on screen: following, harbour framing, view lift, zoom easing.
 #pragma once
 
+#include "Units.hpp"
 #include "Vec2.hpp"
 
-constexpr float CAMERA_WORLD_WIDTH = 20000.0f;
 constexpr float CAMERA_MAX_BOTTOM = 1050.0f; // lowest world y the screen's lower edge may reach
 constexpr float CAMERA_ZOOM_LEVELS[3] = {1.0f, 1.5f, 2.0f};
 

@@ -2,6 +2,7 @@
 #include "Equipment.hpp"
 #include "SaveGame.hpp"
 #include "TextScan.hpp"
+#include "Units.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -145,7 +146,7 @@ bool ReadShark(std::string_view value, SharkSave& r) {
         return false;
     }
     r.mFacing = static_cast<float>(facing);
-    return In(r.mX, 0.0f, 20000.0f) && r.mY >= 0.0f && r.mY < 2000.0f;
+    return In(r.mX, 0.0f, WORLD_LENGTH_PX) && r.mY >= 0.0f && r.mY < 2000.0f;
 }
 
 bool ReadForage(std::string_view value, Forage::ForageSave& r) {
@@ -158,9 +159,9 @@ bool ReadForage(std::string_view value, Forage::ForageSave& r) {
         return false;
     }
     r.mActive = active != 0;
-    return In(r.mX, 0.0f, 20000.0f) && r.mDepthPx >= 0.0f && r.mDepthPx < 2000.0f && r.mRadius > 0.0f &&
-           r.mRadius < 500.0f && r.mAge >= 0.0f && r.mLife >= 0.0f && r.mLife < 10000.0f &&
-           r.mWait >= -1000.0f && r.mWait < 10000.0f;
+    return In(r.mX, 0.0f, WORLD_LENGTH_PX) && r.mDepthPx >= 0.0f && r.mDepthPx < 2000.0f &&
+           r.mRadius > 0.0f && r.mRadius < 500.0f && r.mAge >= 0.0f && r.mLife >= 0.0f &&
+           r.mLife < 10000.0f && r.mWait >= -1000.0f && r.mWait < 10000.0f;
 }
 
 bool ReadSchool(std::string_view value, SchoolSave& r) {
@@ -171,7 +172,7 @@ bool ReadSchool(std::string_view value, SchoolSave& r) {
         return false;
     }
     r.mDir = static_cast<float>(dir);
-    return In(r.mX, 0.0f, 20000.0f) && r.mY >= 0.0f && r.mY < 2000.0f;
+    return In(r.mX, 0.0f, WORLD_LENGTH_PX) && r.mY >= 0.0f && r.mY < 2000.0f;
 }
 
 bool ReadFish(std::string_view value, FishSave& r) {
@@ -188,7 +189,7 @@ bool ReadFish(std::string_view value, FishSave& r) {
     r.mFacing = static_cast<float>(facing);
     r.mAlive = alive != 0;
     r.mRecoverySlowed = slowed != 0;
-    return In(r.mX, 0.0f, 20000.0f) && r.mY >= -100.0f && r.mY < 2000.0f && r.mLengthCm > 0.0f &&
+    return In(r.mX, 0.0f, WORLD_LENGTH_PX) && r.mY >= -100.0f && r.mY < 2000.0f && r.mLengthCm > 0.0f &&
            r.mLengthCm < 500.0f && r.mWeightKg > 0.0f && r.mWeightKg < 500.0f && r.mRecoveryMin < 100000.0f;
 }
 

@@ -1,5 +1,6 @@
 #include "Islands.hpp"
 
+#include "Units.hpp"
 #include "WorldMath.hpp"
 
 #include <cmath>
@@ -39,12 +40,12 @@ const IslandDef* GetIslands(int world, int& count) {
 }
 
 float IslandCenterX(const IslandDef& isl, float screenW) {
-    float base = 10.0f * isl.mAnchorM - screenW / 2.0f;
+    float base = WORLD_UNITS_PER_M * isl.mAnchorM - screenW / 2.0f;
     return isl.mArtParallax * base + screenW / 2.0f;
 }
 
 float IslandCameraX(const IslandDef& isl, float camX, float screenW) {
-    float base = 10.0f * isl.mAnchorM - screenW / 2.0f;
+    float base = WORLD_UNITS_PER_M * isl.mAnchorM - screenW / 2.0f;
     return isl.mArtParallax * base + (camX - base) * isl.mParallax;
 }
 
@@ -69,7 +70,7 @@ float IslandViewLift(int world, float worldX) {
     const IslandDef* islands = GetIslands(world, count);
     float best = 0.0f;
     for (int i = 0; i < count; ++i) {
-        float d = std::fabs(worldX / 10.0f - islands[i].mAnchorM);
+        float d = std::fabs(worldX / WORLD_UNITS_PER_M - islands[i].mAnchorM);
         float k = 1.0f - WorldMath::SmoothStep(35.0f, 100.0f, d);
         float want = (70.0f + islands[i].mHeight) / 720.0f;
         if (want > 0.3f) {

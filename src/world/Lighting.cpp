@@ -1,6 +1,7 @@
 #include "Lighting.hpp"
 
 #include "Lang.hpp"
+#include "Units.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ void Lighting::addFloodlight(Vec2 keel) {
 }
 
 float Lighting::ambientAt(float worldY) const {
-    float d = worldY > 0.0f ? worldY / 10.0f : 0.0f;
+    float d = worldY > 0.0f ? worldY / WORLD_UNITS_PER_M : 0.0f;
     return mDaylight * std::exp(-d / 38.0f) + (1.0f - mDaylight) * 0.07f * std::exp(-d / 14.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "SeabedPaint.hpp"
 
 #include "Lighting.hpp"
+#include "Units.hpp"
 #include "WaterColor.hpp"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ float VisibilityAt(const SeabedView& view, float wx, float wy) {
 }
 
 SDL_Color Lit(const SeabedView& view, SDL_Color c, float wx, float wy) {
-    return LitUnderwater(view, c, std::max(0.0f, wy / 10.0f), VisibilityAt(view, wx, wy));
+    return LitUnderwater(view, c, std::max(0.0f, wy / WORLD_UNITS_PER_M), VisibilityAt(view, wx, wy));
 }
 
 SDL_Color Shade::operator()(SDL_Color c) const {
@@ -55,7 +56,7 @@ SDL_Color Shade::operator()(SDL_Color c) const {
 
 Shade ShadeAt(const SeabedView& view, float wx, float wy) {
     // LitUnderwater is a blend of the colour with water colours, so two probes fix the map.
-    float depthM = std::max(0.0f, wy / 10.0f);
+    float depthM = std::max(0.0f, wy / WORLD_UNITS_PER_M);
     float vis = VisibilityAt(view, wx, wy);
     SDL_Color black = LitUnderwater(view, Rgb(0, 0, 0), depthM, vis);
     SDL_Color white = LitUnderwater(view, Rgb(255, 255, 255), depthM, vis);
@@ -104,8 +105,8 @@ void GroundProfile::build(const World& world, const SeabedView& view) {
     // Depth rows over the view and a margin for things reaching into it from below or above,
     // never above the surface.
     constexpr float ROW_MARGIN_M = 12.0f;
-    mRowStartM = std::max(0.0f, std::floor(view.mCamY / 10.0f - ROW_MARGIN_M));
-    float rowEndM = std::max(mRowStartM, (view.mCamY + view.mH) / 10.0f + ROW_MARGIN_M);
+    mRowStartM = std::max(0.0f, std::floor(view.mCamY / WORLD_UNITS_PER_M - ROW_MARGIN_M));
+    float rowEndM = std::max(mRowStartM, (view.mCamY + view.mH) / WORLD_UNITS_PER_M + ROW_MARGIN_M);
     size_t rows = static_cast<size_t>(rowEndM - mRowStartM) + 2;
     mRows.resize(rows);
     mRowReady.assign(rows, 0);
@@ -146,7 +147,7 @@ const Shade& GroundProfile::sampleShade(int i) const {
 }
 
 Shade GroundProfile::shadeWith(float wy, float visibility) const {
-    float depthM = std::max(0.0f, wy / 10.0f);
+    float depthM = std::max(0.0f, wy / WORLD_UNITS_PER_M);
     float u = depthM - mRowStartM;
     if (u < 0.0f || u >= static_cast<float>(mRows.size() - 1)) {
         DepthRow row = MakeRow(*mView, depthM);

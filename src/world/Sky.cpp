@@ -5,6 +5,7 @@
 #include "MathUtil.hpp"
 #include "Seabed.hpp"
 #include "TimeOfDay.hpp"
+#include "Units.hpp"
 #include "Water.hpp"
 #include "WaterColor.hpp"
 #include "World.hpp"
@@ -142,7 +143,7 @@ void DrawWater(const FrameView& view) {
     const World& world = *view.mWorld;
     const float W = view.mW;
     const float H = view.mH;
-    const float bottom = (view.mCamY + H) / 10.0f;
+    const float bottom = (view.mCamY + H) / WORLD_UNITS_PER_M;
     if (bottom <= 0.0f) {
         return;
     }
@@ -170,7 +171,7 @@ void DrawWater(const FrameView& view) {
     const float lowestTop = LowestSurfaceOnScreen(view, water);
     int columnBands = keyCount - 1;
     for (int i = 1; i < keyCount; ++i) {
-        if (10.0f * keyDepth[i] - view.mCamY > lowestTop) {
+        if (WORLD_UNITS_PER_M * keyDepth[i] - view.mCamY > lowestTop) {
             columnBands = i;
             break;
         }
@@ -183,7 +184,7 @@ void DrawWater(const FrameView& view) {
         float rightTop = water.surfaceY(view.mCamX + x + WATER_STEP) - view.mCamY;
         SDL_Color prev = keyColour[0];
         for (int i = 1; i <= columnBands; ++i) {
-            float line = 10.0f * keyDepth[i] - view.mCamY;
+            float line = WORLD_UNITS_PER_M * keyDepth[i] - view.mCamY;
             if (line > leftTop || line > rightTop) {
                 float l = std::min(leftTop, line);
                 float r = std::min(rightTop, line);
@@ -206,8 +207,8 @@ void DrawWater(const FrameView& view) {
         lowestGround + Seabed::RIPPLE_MAX_PX + 1.0f; // a pixel to spare under the ripple
     const float right = std::ceil(W / WATER_STEP) * WATER_STEP;
     for (int i = columnBands + 1; i < keyCount; ++i) {
-        float top = 10.0f * keyDepth[i - 1] - view.mCamY;
-        float line = 10.0f * keyDepth[i] - view.mCamY;
+        float top = WORLD_UNITS_PER_M * keyDepth[i - 1] - view.mCamY;
+        float line = WORLD_UNITS_PER_M * keyDepth[i] - view.mCamY;
         if (top >= waterBottom) {
             break;
         }
@@ -275,7 +276,7 @@ void DrawLightRays(const FrameView& view) {
             if (py <= water.surfaceY(px) + 4.0f || world.groundY(px) < py) {
                 continue;
             }
-            float depth = py / 10.0f;
+            float depth = py / WORLD_UNITS_PER_M;
             float vis = std::min(1.0f, 1.3f * VisibilityOrFull(view, {px, py}));
             int alpha = static_cast<int>(vis * (70.0f * std::exp(-depth / 30.0f) + 15.0f));
             if (alpha > 2) {

@@ -1,6 +1,7 @@
 #include "CRandom.hpp"
 #include "Islands.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "World.hpp"
 #include "WorldMath.hpp"
 #include "WorldRng.hpp"
@@ -17,8 +18,6 @@ using WorldMath::SmoothStep;
 using WorldMath::ZoneWeight;
 
 namespace {
-
-constexpr float WORLD_END_PX = 20000.0f;
 
 // Seed offsets of the passes.
 constexpr unsigned SEED_ROCKS = 101;
@@ -48,8 +47,8 @@ void World::generateSeagrass(GameRandom& rng) {
     rng.seed(mSeed);
     bool south = mKind == WORLD_SOUTH;
     float w[SUBSTRATE_COUNT];
-    for (float x = 900.0f; x < WORLD_END_PX;) {
-        float m = x / 10.0f;
+    for (float x = 900.0f; x < WORLD_LENGTH_PX;) {
+        float m = x / WORLD_UNITS_PER_M;
         WorldZone z = zoneAt(x);
         substrateAt(x, w);
         float meadow = SmoothStep(-0.25f, 0.2f, noise(m * 0.03f, 21));
@@ -75,8 +74,8 @@ void World::generateSeagrass(GameRandom& rng) {
 
 void World::generateRocks() {
     WorldRng rng(mSeed + SEED_ROCKS);
-    for (float x = 900.0f; x < WORLD_END_PX;) {
-        float m = x / 10.0f;
+    for (float x = 900.0f; x < WORLD_LENGTH_PX;) {
+        float m = x / WORLD_UNITS_PER_M;
         WorldZone z = zoneAt(x);
         float chance = 0.12f;
         if (z == ZONE_SHALLOWS) {
@@ -145,7 +144,8 @@ void World::generateFormations() {
     for (float x = 1500.0f; x < 19800.0f;) {
         WorldZone z = zoneAt(x);
         // Keep the beach's shallows clear.
-        if (BeachInfluence(mKind, x / 10.0f) > 0.05f || BeachInfluence(mKind, (x + 500.0f) / 10.0f) > 0.05f) {
+        if (BeachInfluence(mKind, x / WORLD_UNITS_PER_M) > 0.05f ||
+            BeachInfluence(mKind, (x + 500.0f) / WORLD_UNITS_PER_M) > 0.05f) {
             x += 120.0f;
             continue;
         }
@@ -235,8 +235,8 @@ void World::generateKelp() {
     }
     WorldRng rng(mSeed + SEED_KELP);
     float w[SUBSTRATE_COUNT];
-    for (float x = 900.0f; x < WORLD_END_PX;) {
-        float m = x / 10.0f;
+    for (float x = 900.0f; x < WORLD_LENGTH_PX;) {
+        float m = x / WORLD_UNITS_PER_M;
         float forest = 0.5f + 0.5f * noise(m * 0.025f, 51);
         float rocky = ZoneWeight(m, 400.0f, 850.0f, 50.0f);
         float reef = ZoneWeight(m, 850.0f, 1350.0f, 50.0f);

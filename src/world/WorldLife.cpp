@@ -1,5 +1,6 @@
 #include "Islands.hpp"
 #include "MathUtil.hpp"
+#include "Units.hpp"
 #include "World.hpp"
 #include "WorldMath.hpp"
 #include "WorldRng.hpp"
@@ -181,7 +182,7 @@ void World::generateCorals() {
     mCorals.clear();
     WorldRng rng(mSeed + SEED_CORALS);
     for (float x = 5500.0f; x < 19980.0f;) {
-        float m = x / 10.0f;
+        float m = x / WORLD_UNITS_PER_M;
         float reef = ZoneWeight(m, 850.0f, 1350.0f, 60.0f);
         float rocky = ZoneWeight(m, 400.0f, 850.0f, 60.0f);
         float open = SmoothStep(1290.0f, 1410.0f, m);

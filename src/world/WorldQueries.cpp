@@ -1,6 +1,7 @@
 #include "Islands.hpp"
 #include "Lang.hpp"
 #include "Noise.hpp"
+#include "Units.hpp"
 #include "World.hpp"
 #include "WorldMath.hpp"
 
@@ -29,7 +30,7 @@ float SeaFormation::topAt(float worldX) const {
 }
 
 WorldZone World::zoneAt(float worldX) const {
-    float m = worldX / 10.0f;
+    float m = worldX / WORLD_UNITS_PER_M;
     if (m < 90.0f) {
         return ZONE_HARBOUR;
     }
@@ -62,7 +63,7 @@ const char* World::zoneName(WorldZone zone) {
 }
 
 float World::groundDepthM(float worldX) const {
-    float m = worldX / 10.0f;
+    float m = worldX / WORLD_UNITS_PER_M;
     if (mKind == WORLD_SOUTH) {
         float d = 80.0f + 10.0f * noise(m * 0.004f, 1) + 4.0f * noise(m * 0.03f, 2) -
                   18.0f * std::max(0.0f, noise(m * 0.006f, 3)) * (0.7f + 0.3f * noise(m * 0.05f, 4));
@@ -106,7 +107,7 @@ float World::groundDepthM(float worldX) const {
 }
 
 void World::substrateAt(float worldX, float* weights) const {
-    float m = worldX / 10.0f;
+    float m = worldX / WORLD_UNITS_PER_M;
     float shallows = 1.0f - SmoothStep(360.0f, 440.0f, m);
     float rocky = ZoneWeight(m, 400.0f, 850.0f, 40.0f);
     float reef = ZoneWeight(m, 850.0f, 1350.0f, 50.0f);
