@@ -263,6 +263,7 @@ FrameView SceneView(const Game& game, const CameraState& camera) {
     view.mWorld = &game.mWorld;
     view.mWater = &game.mWater;
     view.mWorldIndex = game.worldKind();
+    view.mDancePhase = game.mDance.mPhase;
     view.mOctopusFright = &SeaLife::OctopusFrightOf;
     view.mFrightSource = &game.mSeaLife;
     return view;

@@ -130,25 +130,18 @@ void DrawWalker(Painter& p, const Walker& wk, const RouteState& st, int idx, flo
 
 } // namespace
 
-float DancePhase(float timeS, float daylight) {
-    static float sPhase = 0.0f;
-    static float sLastTime = 0.0f;
-    static bool sStarted = false;
-    if (!std::isfinite(timeS)) {
-        return sPhase;
+void DanceClock::step(float dtS, float daylight) {
+    if (!std::isfinite(dtS) || !std::isfinite(mPhase)) {
+        mPhase = 0.0f;
+        return;
     }
-    if (sStarted) {
-        const float dt = std::clamp(timeS - sLastTime, 0.0f, MAX_DANCE_STEP_S);
-        const float light = std::isfinite(daylight) ? std::clamp(daylight, 0.0f, 1.0f) : 1.0f;
-        sPhase += dt * (0.55f + 0.45f * light) * 2.0f;
-        // Keep it small enough for float steps to stay fine; the dance repeats long before this.
-        if (sPhase > 1.0e4f) {
-            sPhase = std::fmod(sPhase, 6.0f * DANCE_PERIOD);
-        }
+    const float dt = std::clamp(dtS, 0.0f, MAX_DANCE_STEP_S);
+    const float light = std::isfinite(daylight) ? std::clamp(daylight, 0.0f, 1.0f) : 1.0f;
+    mPhase += dt * (0.55f + 0.45f * light) * 2.0f;
+    // Keep it small enough for float steps to stay fine; the dance repeats long before this.
+    if (mPhase > 1.0e4f) {
+        mPhase = std::fmod(mPhase, 6.0f * DANCE_PERIOD);
     }
-    sStarted = true;
-    sLastTime = timeS;
-    return sPhase;
 }
 
 float DoorOpen(const Painter& p, float doorX) {
@@ -172,7 +165,7 @@ float DoorOpen(const Painter& p, float doorX) {
 
 void DrawWalkers(Painter& p, int layer, float deckY) {
     const ViewBox box = VisibleBox(p);
-    const float dance = layer == 3 ? DancePhase(p.v.mTime, p.v.mDaylight) : 0.0f;
+    const float dance = layer == 3 ? p.v.mDancePhase : 0.0f;
     int idx = 0;
     for (const Walker& wk : Walkers()) {
         ++idx;

@@ -82,10 +82,14 @@ bool EvalRoute(const Waypoint* wp, int n, float speed, float deckY, unsigned see
 // The walker at a clock hour (0 ... 24); false when it is inactive or not visible.
 bool WalkerState(const Walker& wk, float hour, float deckY, RouteState& st);
 
-// The hula dancers' shared dance phase at water-clock time timeS: it moves on by the time passed
-// since the last call (never backwards, at most 0.1 s a call) at (0.55 + 0.45 daylight) * 2 per
-// second, so the dance slows in the dark without racing when the clock is large.
-float DancePhase(float timeS, float daylight);
+// The hula dancers' shared dance phase, kept by the game and stepped with it: it moves on by the
+// time of each step (never backwards, at most 0.1 s a step) at (0.55 + 0.45 daylight) * 2 per
+// second, so the dance slows in the dark without racing when the clock is large. Painters read it
+// from the frame view.
+struct DanceClock {
+    float mPhase = 0.0f;
+    void step(float dtS, float daylight);
+};
 
 std::vector<Walker> MakeWalkers(float lighthouseX, float hallX);
 std::vector<Walker> MakeIslandWalkers();

@@ -103,6 +103,7 @@ void Game::step(int dtMs, const Controls& controls, Events& events) {
 
     stepDaytime(dtMs, controls.mTimeLapse);
     mWater.update(dtMs);
+    mDance.step(dt / 1000.0f, mDaylight);
     mBoat.update(dtMs, throttle, mWater, BOAT_MIN_X, BOAT_MAX_X, allowTurn, mRng);
     mBoat.setCaptainAboard(!onFoot);
     if (controls.mDragLooser) {

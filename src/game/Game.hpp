@@ -20,6 +20,7 @@
 #include "SeaLife.hpp"
 #include "TimeOfDay.hpp"
 #include "Voyage.hpp"
+#include "Walkers.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
@@ -110,6 +111,7 @@ class Game {
     Hold mHold;
     Voyage mVoyage;
     Ashore mAshore;
+    Harbour::DanceClock mDance;
 
   private:
     void loadWorld(int world); // a world and its fresh population

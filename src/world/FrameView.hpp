@@ -25,6 +25,7 @@ struct FrameView {
     const World* mWorld = nullptr; // the current world
     const Water* mWater = nullptr; // its sea surface
     int mWorldIndex = 0;           // which world that is (home or south)
+    float mDancePhase = 0.0f;      // the hula dancers' phase, kept by the game
     // How frightened the octopus living at a home x is (0 ... 1); null: always calm.
     // Asked with mFrightSource, the sea life's state it belongs to.
     float (*mOctopusFright)(const void* source, float homeX) = nullptr;
