@@ -125,3 +125,19 @@ inline ::testing::AssertionResult ShowsText(const FrameGrab& shown, const Text& 
     return SameAsPainted(
         shown, ShadowedRect(text), [&] { HudText::DrawShadowed(&text); }, "\"" + text.mText + "\"");
 }
+
+// Whether `shown` has, where `text` stands, exactly that text drawn without a shadow over a panel
+// of colour `panel`, as the HUD writes its lines on its panels.
+inline ::testing::AssertionResult ShowsTextOn(const FrameGrab& shown, const Text& text, SDL_Color panel) {
+    const SDL_Rect r = text.mDest;
+    return SameAsPainted(
+        shown, r,
+        [&] {
+            GeometryBatch batch;
+            batch.rect(static_cast<float>(r.x - 2), static_cast<float>(r.y - 2), static_cast<float>(r.w + 4),
+                       static_cast<float>(r.h + 4), panel);
+            batch.flush();
+            text.draw();
+        },
+        "\"" + text.mText + "\" on its panel");
+}
