@@ -1,10 +1,10 @@
 // Held keys reach the simulation only as a HeldInput, so a test holds them without a keyboard.
 #include "../support/HeadlessEngine.hpp"
 #include "HeldInput.hpp"
-#include "KelvoraEngine.hpp"
-#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -52,14 +52,15 @@ class EngineHeldInput : public HeadlessEngineTest {
     static constexpr float X = 16000.0f;
 
     void SetUp() override {
-        ResetProcessState();
-        e().mStartX = X;
-        e().mDevMode = false;
-        e().resetGame();
+        e().mDev.setOn(false);
+        newGame(X);
     }
-    void TearDown() override { ResetProcessState(); }
-
-    static KelvoraEngine& e() { return *sEngine; }
+    void TearDown() override {
+        e().mDev.setOn(false);
+        e().mDev.followBoat();
+        game().setHallOpen(false);
+        ResetProcessState();
+    }
 
     static void Run(int ms, const HeldInput& held) {
         for (int t = 0; t < ms; t += 50) {
@@ -69,8 +70,8 @@ class EngineHeldInput : public HeadlessEngineTest {
 
     // The lure hanging 5 m deep on a taut line behind the boat.
     static void PutLureInWater() {
-        FishingRod& rod = e().mRod;
-        const Vec2 tip = e().mBoat.rodTipWorld();
+        FishingRod& rod = game().mRod;
+        const Vec2 tip = game().mBoat.rodTipWorld();
         rod.mState = FishingRod::STATE_IN_WATER;
         rod.mTip = tip;
         rod.mPos = {tip.x - 80.0f, 50.0f};
@@ -85,67 +86,70 @@ TEST_F(EngineHeldInput, ThrottleFromLeftAndRight) {
     both.mLeft = true;
     both.mRight = true;
     Run(1000, both);
-    EXPECT_FLOAT_EQ(e().mBoat.mX, X) << "left and right together give no throttle";
+    EXPECT_FLOAT_EQ(game().mBoat.mX, X) << "left and right together give no throttle";
 
     HeldInput right;
     right.mRight = true;
-    e().mHarbourOpen = true;
+    game().setHallOpen(true);
     Run(500, right);
-    EXPECT_FLOAT_EQ(e().mBoat.mX, X) << "no throttle while the hall panel is open";
-    e().mHarbourOpen = false;
+    EXPECT_FLOAT_EQ(game().mBoat.mX, X) << "no throttle while the hall panel is open";
+    game().setHallOpen(false);
 
     // Developer mode with Shift pans the camera instead of steering.
-    e().mDevMode = true;
+    e().mDev.setOn(true);
+    const float camX = e().mCamera.mCamX;
     HeldInput pan = right;
     pan.mShift = true;
     Run(500, pan);
-    EXPECT_FLOAT_EQ(e().mBoat.mX, X);
-    e().mDevMode = false;
+    EXPECT_FLOAT_EQ(game().mBoat.mX, X);
+    EXPECT_TRUE(e().mDev.freeCamera());
+    EXPECT_NEAR(e().mCamera.mCamX, camX + 350.0f, 0.01f) << "700 px/s for half a second";
+    e().mDev.setOn(false);
 
     Run(1000, right);
-    EXPECT_GT(e().mBoat.mX, X + 1.0f);
-    EXPECT_GT(e().mBoat.mVx, 0.0f);
+    EXPECT_GT(game().mBoat.mX, X + 1.0f);
+    EXPECT_GT(game().mBoat.mVx, 0.0f);
 }
 
 TEST_F(EngineHeldInput, ReelGiveLineDragAndTimeLapse) {
-    ASSERT_GT(e().mWorld.groundDepthM(X), 15.0f) << "the lure must hang free";
+    ASSERT_GT(game().mWorld.groundDepthM(X), 15.0f) << "the lure must hang free";
     PutLureInWater();
-    float line = e().mRod.mLineLength;
+    float line = game().mRod.mLineLength;
     HeldInput up;
     up.mUp = true;
     Run(500, up);
     // Level 0 reel: 3 m/s, so half a second winds in 1.5 m.
-    EXPECT_NEAR(e().mRod.mLineLength, line - 15.0f, 0.5f);
+    EXPECT_NEAR(game().mRod.mLineLength, line - 15.0f, 0.5f);
 
     PutLureInWater();
-    line = e().mRod.mLineLength;
+    line = game().mRod.mLineLength;
     HeldInput down;
     down.mDown = true;
     Run(500, down);
-    EXPECT_GT(e().mRod.mLineLength, line + 1.0f) << "the sinking lure takes line off the open spool";
+    EXPECT_GT(game().mRod.mLineLength, line + 1.0f) << "the sinking lure takes line off the open spool";
 
     PutLureInWater();
-    line = e().mRod.mLineLength;
+    line = game().mRod.mLineLength;
     Run(500, HeldInput());
-    EXPECT_NEAR(e().mRod.mLineLength, line, 0.01f) << "nothing held: the line stays";
+    EXPECT_NEAR(game().mRod.mLineLength, line, 0.01f) << "nothing held: the line stays";
 
     HeldInput tighter;
     tighter.mDragTighter = true;
-    const float brake = e().mRod.brakeKg();
+    const float brake = game().mRod.brakeKg();
     Run(1000, tighter);
-    EXPECT_NEAR(e().mRod.brakeKg(), brake + 3.0f, 0.01f);
+    EXPECT_NEAR(game().mRod.brakeKg(), brake + 3.0f, 0.01f);
     HeldInput looser;
     looser.mDragLooser = true;
     Run(500, looser);
-    EXPECT_NEAR(e().mRod.brakeKg(), brake + 1.5f, 0.01f);
+    EXPECT_NEAR(game().mRod.brakeKg(), brake + 1.5f, 0.01f);
 
     // The clock: 1.25 game minutes per second, 60 times that with time-lapse held.
-    float before = e().mTime.mMinutes;
+    float before = game().mTime.mMinutes;
     Run(1000, HeldInput());
-    EXPECT_NEAR(e().mTime.mMinutes - before, 1.25f, 0.01f);
+    EXPECT_NEAR(game().mTime.mMinutes - before, 1.25f, 0.01f);
     HeldInput lapse;
     lapse.mTimeLapse = true;
-    before = e().mTime.mMinutes;
+    before = game().mTime.mMinutes;
     Run(1000, lapse);
-    EXPECT_NEAR(e().mTime.mMinutes - before, 75.0f, 0.1f);
+    EXPECT_NEAR(game().mTime.mMinutes - before, 75.0f, 0.1f);
 }

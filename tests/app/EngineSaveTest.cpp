@@ -1,15 +1,14 @@
-// The save game and the settings file through a real engine started on the dummy drivers, each
-// test with its own temporary folder.
+// The save keeper and the settings file through a real engine started on the dummy drivers, each
+// test with its own temporary folder. How a game maps to a save is tested on a Game
+// (tests/game/GameSaveTest.cpp).
 #include "../save/SaveTestSupport.hpp"
+#include "../support/ProcessState.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "../support/ProcessState.hpp"
-#include "SafeFile.hpp"
 #include "SaveGame.hpp"
-#include "Seabed.hpp"
 #include "Settings.hpp"
-#include "World.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,25 +23,32 @@ class EngineSave : public ::testing::Test {
         mPath = mDir.file("savegame.txt");
     }
     void TearDown() override {
-        if (mEngine) {
-            mEngine->close();
-        }
-        mEngine.reset();
+        stop();
         ResetProcessState();
     }
 
     KelvoraEngine& start(int language = -1) {
         mEngine = std::make_unique<KelvoraEngine>();
-        mEngine->mSaveFileOverride = mPath;
-        mEngine->mNoSplash = true;
-        mEngine->mStartLanguage = language;
+        mEngine->mLaunch.mSaveFileOverride = mPath;
+        mEngine->mLaunch.mNoSplash = true;
+        mEngine->mLaunch.mStartLanguage = language;
         if (language >= 0) {
             SetLanguage(language);
         }
         mEngine->init(1280, 720, nullptr);
         return *mEngine;
     }
-    std::string message() const { return mEngine->mHudMessage->mText; }
+    // Like the end of a run: the next engine starts in a fresh process state.
+    void stop() {
+        if (mEngine) {
+            mEngine->close();
+            mEngine.reset();
+        }
+        ResetProcessState();
+    }
+    std::string message() const { return mEngine->mHud.message(); }
+    // What the engine's keeper writes now.
+    void save() { mEngine->mSaver.save(mEngine->mGame, mEngine->mEvents); }
 
     static SaveState SomeGame() {
         SaveState st;
@@ -64,22 +70,22 @@ class EngineSave : public ::testing::Test {
 
 } // namespace
 
-TEST_F(EngineSave, ASavedGameComesBackWithItsValuesKeptInBounds) {
+TEST_F(EngineSave, ASavedGameIsLoadedAtStartAndSavedBack) {
     std::string error;
     ASSERT_TRUE(SaveGame::Write(mPath, SomeGame(), error));
     KelvoraEngine& e = start(LANG_EN);
     EXPECT_EQ(message(), "Game loaded – day 3, 123.45 €");
-    EXPECT_EQ(e.mMoneyCents, 12345);
-    EXPECT_EQ(e.mTime.day(), 3);
-    EXPECT_EQ(e.mEquipment.mLevel[0], 2);
-    EXPECT_FLOAT_EQ(e.mBoat.mX, 45.0f);
-    EXPECT_FLOAT_EQ(e.mParkedX, 590.0f);
-    EXPECT_EQ(e.mLures, 50);
-    ASSERT_EQ(e.mCatches.size(), 1u);
+    EXPECT_TRUE(e.mSaver.hasLoaded());
+    EXPECT_EQ(e.mSaver.path(), mPath);
+    EXPECT_EQ(e.mGame.hold().moneyCents(), 12345);
+    EXPECT_EQ(e.mGame.mTime.day(), 3);
+    EXPECT_FLOAT_EQ(e.mGame.mBoat.mX, 45.0f);
+    EXPECT_EQ(e.mGame.hold().lures(), 50);
+    ASSERT_EQ(e.mGame.hold().catches().size(), 1u);
 
     // What it writes after a frame (the sharks take their places on the first) reads back the same.
     e.update(16, HeldInput());
-    e.saveGame();
+    save();
     SaveState back;
     ASSERT_TRUE(SaveGame::Read(mPath, back));
     EXPECT_EQ(back.mMoneyCents, 12345);
@@ -100,10 +106,10 @@ TEST_F(EngineSave, ADamagedSaveFallsBackToTheBackupAndSavingGoesOn) {
 
     KelvoraEngine& e = start(LANG_EN);
     EXPECT_EQ(message(), "Saved game damaged – loaded the previous save (day 3, 5.00 €).");
-    EXPECT_EQ(e.mMoneyCents, 500);
+    EXPECT_EQ(e.mGame.hold().moneyCents(), 500);
     EXPECT_TRUE(FileThere(SaveGame::DamagedPath(mPath)));
-    EXPECT_EQ(e.mSavePath, mPath);
-    e.saveGame();
+    EXPECT_EQ(e.mSaver.path(), mPath);
+    save();
     SaveState back;
     ASSERT_TRUE(SaveGame::Read(mPath, back));
     EXPECT_EQ(back.mMoneyCents, 500);
@@ -113,38 +119,59 @@ TEST_F(EngineSave, AnUnreadableSaveIsNeverOverwritten) {
     WriteBytes(mPath, "this is no save file\n");
     KelvoraEngine& e = start(LANG_DE);
     EXPECT_EQ(message(), "Spielstand nicht lesbar – neues Spiel, es wird nicht gespeichert.");
-    EXPECT_TRUE(e.mSavePath.empty());
-    e.mMoneyCents = 999;
-    e.saveGame();
+    EXPECT_FALSE(e.mSaver.saving());
+    e.mGame.mHold.mutablePurse().mMoneyCents = 999;
+    save();
+    for (int t = 0; t < static_cast<int>(SAVE_AUTOSAVE_MS); t += 100) {
+        e.update(100, HeldInput()); // and no autosave either
+    }
     EXPECT_EQ(ReadBytes(mPath), "this is no save file\n");
 }
 
-TEST_F(EngineSave, AFailedWriteIsShownOnceARun) {
+TEST_F(EngineSave, AFailedWriteIsShownOnceARunAndTheAutosaveWaitsAgain) {
     KelvoraEngine& e = start(LANG_EN);
-    e.mSavePath = mDir.file("no/such/folder/savegame.txt");
-    e.saveGame();
+    const std::string folder = mDir.file("no");
+    const std::string path = folder + "/savegame.txt";
+    e.mSaver.setup(false, true, path, e.mGame, e.mEvents);
+    save();
+    EXPECT_EQ(e.mEvents.mMessages, std::vector<std::string>{"The game could not be saved."});
+    e.update(16, HeldInput());
     EXPECT_EQ(message(), "The game could not be saved.");
-    e.showMessage("something else");
-    e.saveGame();
+    e.mHud.showMessage("something else");
+    save();
+    EXPECT_TRUE(e.mEvents.mMessages.empty()) << "told once";
+    e.update(16, HeldInput());
     EXPECT_EQ(message(), "something else");
-    EXPECT_FLOAT_EQ(e.mAutosaveMs, 30000.0f);
+
+    // The failed write started the autosave period again: with the folder there, the next write
+    // comes 30 s after it.
+    std::filesystem::create_directory(folder);
+    int leftMs = static_cast<int>(SAVE_AUTOSAVE_MS) - 16;
+    for (; leftMs > 100; leftMs -= 100) {
+        e.update(100, HeldInput());
+    }
+    e.update(leftMs - 1, HeldInput());
+    EXPECT_FALSE(FileThere(path));
+    e.update(1, HeldInput());
+    EXPECT_TRUE(FileThere(path));
 }
 
 TEST_F(EngineSave, RTwiceStartsANewGameAndTheArmingRunsOut) {
     KelvoraEngine& e = start(LANG_EN);
-    e.mMoneyCents = 777;
-    e.onResetKey();
+    e.mGame.mHold.mutablePurse().mMoneyCents = 777;
+    e.perform(Command::NEW_GAME);
     EXPECT_EQ(message(), "New game? Press R again – the saved game will be overwritten.");
     HeldInput none;
     for (int t = 0; t < 3100; t += 20) {
         e.update(20, none);
     }
-    EXPECT_LE(e.mResetArmedMs, 0.0f);
-    e.onResetKey(); // asks again rather than resetting
-    EXPECT_EQ(e.mMoneyCents, 777);
-    e.onResetKey();
+    e.mHud.clearMessage();
+    e.perform(Command::NEW_GAME); // asks again rather than resetting
+    EXPECT_EQ(message(), "New game? Press R again – the saved game will be overwritten.");
+    EXPECT_EQ(e.mGame.hold().moneyCents(), 777);
+    e.perform(Command::NEW_GAME);
     EXPECT_EQ(message(), "New game started.");
-    EXPECT_EQ(e.mMoneyCents, 0);
+    EXPECT_EQ(e.mGame.hold().moneyCents(), 0);
     SaveState back;
     ASSERT_TRUE(SaveGame::Read(mPath, back));
     EXPECT_EQ(back.mMoneyCents, 0);
@@ -159,18 +186,16 @@ TEST_F(EngineSave, SettingsFileWinsOverTheSaveButNotOverTheCommandLine) {
     WriteBytes(ini, ""); // empty: loaded, every preference at its default
     {
         KelvoraEngine& e = start(-1);
-        EXPECT_TRUE(e.mSettingsLoaded);
-        EXPECT_TRUE(e.mShowMinimap);
-        e.close();
-        mEngine.reset();
+        EXPECT_TRUE(e.mPrefs.mLoaded);
+        EXPECT_TRUE(e.mPrefs.mShowChart);
+        stop();
     }
-    ResetProcessState();
     WriteBytes(ini, "[settings]\nlanguage=de\nzoom=2\nfloodlight=off\n");
     KelvoraEngine& e = start(LANG_EN); // --lang en
     EXPECT_EQ(CurrentLanguage(), LANG_EN);
-    EXPECT_EQ(e.mZoomLevel, 2);
-    EXPECT_EQ(e.mBoatLightMode, 2);
-    e.cycleZoom(); // a change writes the file, with the run's language
+    EXPECT_EQ(e.mPrefs.mZoomLevel, 2);
+    EXPECT_EQ(e.mGame.floodlightMode(), 2);
+    e.perform(Command::ZOOM); // a change writes the file, with the run's language
     GameSettings written;
     ASSERT_TRUE(Settings::Load(ini, written));
     EXPECT_EQ(written.mLanguage, 0);
@@ -184,34 +209,4 @@ TEST_F(EngineSave, WithoutASettingsFileOneIsWrittenAtStart) {
     written.mZoomLevel = 2;
     ASSERT_TRUE(Settings::Load(Settings::PathNextTo(mPath), written));
     EXPECT_EQ(Settings::Serialise(written), Settings::Serialise(GameSettings{}));
-}
-
-TEST_F(EngineSave, TheNetBagGoesIntoTheSaveAsFarAsTheHoldTakesIt) {
-    KelvoraEngine& e = start(LANG_EN);
-    e.mCatches = {{1, 80.0f, 39.0f}}; // 1 kg left in the hold
-    int crab = -1;
-    for (size_t i = 0; i < e.mWorld.mCritters.size() && crab < 0; ++i) {
-        if (e.mWorld.mCritters[i].mType == SeaCritter::CRAB) {
-            crab = static_cast<int>(i);
-        }
-    }
-    ASSERT_GE(crab, 0);
-    e.mWorld.setGone(crab, 1200.0f);
-    NetGear::Item big;
-    big.mRecord = {2, 50.0f, 2.0f};
-    NetGear::Item small;
-    small.mRecord = {3, 30.0f, 0.8f};
-    NetGear::Item crabItem;
-    crabItem.mCritter = crab;
-    crabItem.mRecord = {CATCH_CRAB, 12.0f, 0.5f}; // would fit only without the small fish
-    e.mNet.mBag = {big, small, crabItem};
-    e.saveGame();
-
-    SaveState back;
-    ASSERT_TRUE(SaveGame::Read(mPath, back));
-    ASSERT_EQ(back.mCatches.size(), 2u);
-    EXPECT_FLOAT_EQ(back.mCatches[1].mWeightKg, 0.8f);
-    for (const GoneCritter& c : back.mGoneCritters) {
-        EXPECT_NE(c.mIndex, crab); // let go with the rest that did not fit
-    }
 }

@@ -1,12 +1,10 @@
 // The engine's sound glue on the dummy drivers: the splash of a landing lure, the reel's line rate,
-// the bird calls, when the mixer holds, and the two volume preferences in the settings file.
+// the bird calls and footsteps the game reports, when the mixer holds, and the two volume
+// preferences in the settings file. How the line rate is worked out is the game's (GameLineRateTest).
 #include "../save/SaveTestSupport.hpp"
 #include "../support/HeadlessEngine.hpp"
-#include "CRandom.hpp"
 #include "Forage.hpp"
-#include "KelvoraEngine.hpp"
 #include "Log.hpp"
-#include "../support/ProcessState.hpp"
 #include "Settings.hpp"
 
 #include <gtest/gtest.h>
@@ -20,20 +18,17 @@ namespace {
 class EngineSoundGlue : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetProcessState();
-        e().mStartX = 5000.0f;
-        e().mStartHour = 12.0f;
-        e().resetGame();
+        newGame(5000.0f, 12.0f);
         ASSERT_TRUE(e().mEngineSound.isOpen());
     }
     void TearDown() override {
-        e().setHelpOpen(false);
-        e().mWindowFocused = true;
-        e().updateSoundPause();
-        e().mStartHour = -1.0f;
+        // The help closed and the window focused again, through the shell, so that the mixer runs.
+        e().handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+        if (e().mHud.helpOpen()) {
+            e().handleEvent(keyDown(SDLK_F1));
+        }
         ResetProcessState();
     }
-    static KelvoraEngine& e() { return *sEngine; }
     static EngineSound& sound() { return sEngine->mEngineSound; }
 
     static void frames(int n, const HeldInput& held = {}) {
@@ -57,15 +52,15 @@ class EngineSoundGlue : public HeadlessEngineTest {
 
 TEST_F(EngineSoundGlue, ALandingLureSplashesOnceAndReelingWindsTheLine) {
     const int splashes = sound().mStarts[EngineSound::CHANNEL_SPLASH];
-    e().onActionDown();
+    e().perform(Command::ACTION_DOWN);
     frames(30);
-    e().onActionUp();
-    ASSERT_EQ(e().mRod.mState, FishingRod::STATE_FLYING);
+    e().perform(Command::ACTION_UP);
+    ASSERT_EQ(game().mRod.mState, FishingRod::STATE_FLYING);
     int frame = 0;
-    while (e().mRod.mState == FishingRod::STATE_FLYING && frame++ < 600) {
+    while (game().mRod.mState == FishingRod::STATE_FLYING && frame++ < 600) {
         frames(1);
     }
-    ASSERT_EQ(e().mRod.mState, FishingRod::STATE_IN_WATER);
+    ASSERT_EQ(game().mRod.mState, FishingRod::STATE_IN_WATER);
     EXPECT_EQ(sound().mStarts[EngineSound::CHANNEL_SPLASH], splashes + 1);
     frames(120); // sinking and lying there: no more splashes
     EXPECT_EQ(sound().mStarts[EngineSound::CHANNEL_SPLASH], splashes + 1);
@@ -73,38 +68,17 @@ TEST_F(EngineSoundGlue, ALandingLureSplashesOnceAndReelingWindsTheLine) {
     HeldInput reel;
     reel.mUp = true;
     frames(60, reel);
-    ASSERT_EQ(e().mRod.mState, FishingRod::STATE_IN_WATER) << "still out after a second of reeling";
+    ASSERT_EQ(game().mRod.mState, FishingRod::STATE_IN_WATER) << "still out after a second of reeling";
     EXPECT_GT(sound().mVolumes[5], 5.0f) << "the winding loop comes up";
     EXPECT_LT(sound().mVolumes[4], 1.0f) << "the running-out loop stays quiet";
     EXPECT_EQ(sound().mStarts[EngineSound::CHANNEL_SPLASH], splashes + 1);
-}
-
-TEST_F(EngineSoundGlue, LineRateIsTheLengthChangeOverTheStep) {
-    const int in = FishingRod::STATE_IN_WATER;
-    const int hooked = FishingRod::STATE_HOOKED;
-    struct Case {
-        int mBefore, mAfter;
-        float mLineBeforeM, mLineAfterM;
-        int mDtMs;
-        float mRateMps;
-    };
-    const Case cases[] = {
-        {in, in, 20.0f, 19.7f, 100, -3.0f},      {in, in, 20.0f, 20.3f, 100, 3.0f},
-        {hooked, hooked, 5.0f, 5.08f, 16, 5.0f}, {in, hooked, 20.0f, 19.7f, 100, 0.0f},
-        {in, in, 20.0f, 19.7f, 0, 0.0f},         {in, in, 20.0f, 19.7f, -5, 0.0f},
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(KelvoraEngine::lineRateMps(c.mBefore, c.mAfter, c.mLineBeforeM, c.mLineAfterM, c.mDtMs),
-                    c.mRateMps, 1e-3f)
-            << c.mLineBeforeM << " -> " << c.mLineAfterM << " in " << c.mDtMs << " ms";
-    }
 }
 
 TEST_F(EngineSoundGlue, EveryBirdCallHeardIsLogged) {
     FILE* logFile = std::tmpfile();
     FILE* old = extlib_debug_out;
     extlib_debug_out = logFile;
-    Forage::SpawnAt(e().mForage, e().mWorld, e().mBoat.mX, ProcessRandom());
+    Forage::SpawnAt(game().mForage, game().mWorld, game().mBoat.mX, game().mRng);
     const int before = sound().mStarts[10] + sound().mStarts[11] + sound().mStarts[12];
     frames(4000);
     extlib_debug_out = old;
@@ -156,7 +130,7 @@ TEST_F(EngineSoundGlue, ChannelsRunOnlyWithTheHelpClosedAndTheWindowFocused) {
         EXPECT_EQ(sound().mStarts[EngineSound::CHANNEL_SPLASH], splashes + (c.mPaused ? 0 : 1));
         // Back to the help closed and the window focused for the next case.
         e().handleEvent(windowEvent(GAINED));
-        if (e().mHelpOpen) {
+        if (e().mHud.helpOpen()) {
             e().handleEvent(keyDown(SDLK_F1));
         }
         ASSERT_FALSE(sound().isPaused());
@@ -164,20 +138,20 @@ TEST_F(EngineSoundGlue, ChannelsRunOnlyWithTheHelpClosedAndTheWindowFocused) {
 }
 
 TEST_F(EngineSoundGlue, FootstepsWalkAndRun) {
-    // The walk reports a walking step at 0.75 and a running one at 1.0; the engine plays them.
-    Events events;
-    events.sound(SoundCue::FOOTSTEP, 0, 0, 0.75f);
-    e().ashoreEvents(events);
+    // The walk reports a walking step at 0.75 and a running one at 1.0; the engine plays them with
+    // the next frame's events.
+    e().mEvents.sound(SoundCue::FOOTSTEP, 0, 0, 0.75f);
+    e().update(0, HeldInput());
     EXPECT_EQ(sound().mLastStarted[8], sound().mSteps[0][0]);
     EXPECT_EQ(Mix_Volume(8, -1), 38);
-    events.clear();
-    events.sound(SoundCue::FOOTSTEP, 2, 3, 1.0f);
-    e().ashoreEvents(events);
+    e().mEvents.sound(SoundCue::FOOTSTEP, 2, 3, 1.0f);
+    e().update(0, HeldInput());
     EXPECT_EQ(sound().mLastStarted[9], sound().mSteps[2][1]);
     EXPECT_EQ(Mix_Volume(9, -1), 50);
+    EXPECT_TRUE(e().mEvents.mSounds.empty()) << "handed on once";
 
     // Walking along the pier through the frame loop sounds the wooden steps, feet taking turns.
-    e().mAshore.placeAshore(1, 0, 500.0f, 1.0f, e().mWater);
+    game().mAshore.placeAshore(1, 0, 500.0f, 1.0f, game().mWater);
     const int left = sound().mStarts[8];
     const int right = sound().mStarts[9];
     HeldInput walk;
@@ -209,8 +183,8 @@ class EngineSoundSettings : public ::testing::Test {
             mEngine->close();
         }
         mEngine = std::make_unique<KelvoraEngine>();
-        mEngine->mSaveFileOverride = mDir.file("savegame.txt");
-        mEngine->mNoSplash = true;
+        mEngine->mLaunch.mSaveFileOverride = mDir.file("savegame.txt");
+        mEngine->mLaunch.mNoSplash = true;
         mEngine->init(1280, 720, nullptr);
         return *mEngine;
     }
@@ -222,23 +196,23 @@ class EngineSoundSettings : public ::testing::Test {
 
 TEST_F(EngineSoundSettings, VolumesComeFromTheFileAndGoBackIntoIt) {
     KelvoraEngine& fresh = start();
-    EXPECT_EQ(fresh.mEffectsVolumePct, 100);
+    EXPECT_EQ(fresh.mPrefs.mEffectsVolumePct, 100);
     const std::string defaults = ReadBytes(ini());
     EXPECT_EQ(defaults, Settings::Serialise(GameSettings{}));
-    fresh.cycleZoom();
-    fresh.cycleZoom();
-    fresh.cycleZoom();
+    fresh.perform(Command::ZOOM);
+    fresh.perform(Command::ZOOM);
+    fresh.perform(Command::ZOOM);
     EXPECT_EQ(ReadBytes(ini()), defaults) << "a default file stays byte for byte";
 
     WriteBytes(ini(), "[settings]\neffects_volume=40\nambience_volume=0\n");
     KelvoraEngine& e = start();
-    EXPECT_EQ(e.mEffectsVolumePct, 40);
-    EXPECT_EQ(e.mAmbienceVolumePct, 0);
+    EXPECT_EQ(e.mPrefs.mEffectsVolumePct, 40);
+    EXPECT_EQ(e.mPrefs.mAmbienceVolumePct, 0);
     ASSERT_TRUE(e.mEngineSound.isOpen());
     EXPECT_EQ(Mix_Volume(EngineSound::CHANNEL_SPLASH, -1), 40);
     e.mEngineSound.playBird(4, 1.0f);
     EXPECT_EQ(Mix_Volume(EngineSound::CHANNEL_BIRD, -1), 0);
-    e.cycleZoom(); // any change writes the whole file, the volumes after the seven lines
+    e.perform(Command::ZOOM); // any change writes the whole file, the volumes after the seven lines
     const std::string written = ReadBytes(ini());
     EXPECT_NE(written.find("zoom=1.5\neffects_volume=40\nambience_volume=0\n"), std::string::npos) << written;
 }

@@ -1,50 +1,36 @@
-// Where a fresh game puts the boat and sets the clock, whatever start values were handed in.
+// A fresh game through the shell: whatever start values were handed in, the camera stays finite and
+// the first frame draws. Where the boat and the clock start is the game's rule (GameStartTest).
 #include "../support/HeadlessEngine.hpp"
-#include "KelvoraEngine.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+namespace {
+
 class EngineStart : public HeadlessEngineTest {
   protected:
-    void TearDown() override {
-        sEngine->mStartX = START_X_DEFAULT;
-        sEngine->mStartHour = -1.0f;
-    }
+    void TearDown() override { newGame(GAME_START_X_DEFAULT); }
 };
 
-TEST_F(EngineStart, StartXIsClampedToTheWorldOrFallsBackWhenNotANumber) {
+TEST_F(EngineStart, StartValuesThatAreNotNumbersKeepTheCameraFinite) {
     const float inf = std::numeric_limits<float>::infinity();
-    struct Case {
-        float startX;
-        float boatX;
-    };
-    const Case cases[] = {
-        {900.0f, 900.0f}, {-50.0f, 45.0f}, {1e31f, 19880.0f}, {-1e31f, 45.0f},
-        {NAN, 1000.0f},   {inf, 1000.0f},  {-inf, 1000.0f},
-    };
-    for (const Case& c : cases) {
-        sEngine->mStartX = c.startX;
-        sEngine->resetGame();
-        EXPECT_FLOAT_EQ(sEngine->mBoat.mX, c.boatX) << c.startX;
-        EXPECT_TRUE(std::isfinite(sEngine->mCamX) && std::isfinite(sEngine->mCamY)) << c.startX;
-        // A non-finite camera used to size the seabed's per-frame buffers from NaN and abort here.
-        sEngine->update(16);
-        sEngine->renderFrame();
-        EXPECT_TRUE(std::isfinite(sEngine->mBoat.mX) && std::isfinite(sEngine->mCamX)) << c.startX;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float startX : {900.0f, -50.0f, 1e31f, -1e31f, nan, inf, -inf}) {
+        for (float hour : {12.0f, nan, inf}) {
+            newGame(startX, hour);
+            const CameraState& cam = e().mCamera;
+            EXPECT_TRUE(std::isfinite(cam.mCamX) && std::isfinite(cam.mCamY)) << startX << " " << hour;
+            // A non-finite camera used to size the seabed's per-frame buffers from NaN and abort here.
+            e().update(16, HeldInput());
+            e().renderFrame();
+            EXPECT_TRUE(std::isfinite(game().mBoat.mX) && std::isfinite(cam.mCamX) &&
+                        std::isfinite(cam.mCamY))
+                << startX << " " << hour;
+            EXPECT_TRUE(std::isfinite(game().mTime.mMinutes)) << startX << " " << hour;
+        }
     }
 }
 
-TEST_F(EngineStart, StartHourThatIsNotANumberLeavesTheClockAtItsDefault) {
-    const float defaultMinutes = TimeOfDay().mMinutes;
-    for (float hour : {NAN, std::numeric_limits<float>::infinity(), -3.0f}) {
-        sEngine->mStartHour = hour;
-        sEngine->resetGame();
-        EXPECT_FLOAT_EQ(sEngine->mTime.mMinutes, defaultMinutes) << hour;
-    }
-    sEngine->mStartHour = 25.0f;
-    sEngine->resetGame();
-    EXPECT_FLOAT_EQ(sEngine->mTime.mMinutes, 60.0f);
-}
+} // namespace

@@ -1,14 +1,12 @@
-// The sea chart: its geometry, the painter probed on a software canvas, and the engine's side (when
-// it draws, the view window it derives from camera and zoom, the birds it asks the bait balls for).
+// The sea chart: its geometry, the painter probed on a software canvas, and the HUD's side (when it
+// draws, the view window it derives from camera and zoom, the birds it asks the bait balls for).
 #include "SeaChart.hpp"
+#include "../support/FrameGrab.hpp"
 #include "../support/HeadlessEngine.hpp"
 #include "../support/SoftwareCanvas.hpp"
-#include "CRandom.hpp"
 #include "Forage.hpp"
 #include "Ice.hpp"
 #include "Islands.hpp"
-#include "KelvoraEngine.hpp"
-#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
 
@@ -265,132 +263,126 @@ TEST_F(SeaChartPaint, BirdsCircleOverTheirSpot) {
     EXPECT_TRUE(AnyNear(mCanvas, 1114, 26, 7, 40, 44, 52, 10));
 }
 
-// --- The engine's side ---
+// --- The HUD's side ---
 
-class SeaChartEngine : public HeadlessEngineTest {
+class SeaChartHud : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetProcessState();
-        e().mStartX = 18000.0f;
-        e().mStartHour = 12.0f;
-        e().resetGame();
-        e().mShowMinimap = true;
-        e().mZoom = 1.0f;
-        e().mViewOX = 0.0f;
-        e().mViewOY = 0.0f;
-        ResetViewZoom();
-        clear();
+        newGame(18000.0f, 12.0f);
+        e().mPrefs.mShowChart = true;
+        CameraState& cam = e().mCamera;
+        cam.mZoom = 1.0f;
+        cam.mViewOX = 0.0f;
+        cam.mViewOY = 0.0f;
     }
     void TearDown() override {
-        e().mStartX = START_X_DEFAULT;
-        e().mStartHour = -1.0f;
-        e().mShowMinimap = true;
-        e().buildMinimap();
-        if (mFrame) {
-            SDL_FreeSurface(mFrame);
-        }
-        ResetProcessState();
+        e().mPrefs.mShowChart = true;
+        newGame(GAME_START_X_DEFAULT);
     }
-    static KelvoraEngine& e() { return *sEngine; }
 
-    static void clear() {
-        SDL_SetRenderDrawColor(GlobalGameRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(GlobalGameRenderer);
-    }
-    unsigned long long drawChart() {
-        clear();
+    // The HUD drawn on black; the triangles it handed to the renderer.
+    unsigned long long drawHud() {
+        ClearWindow();
         ResetSubmittedTriangles();
-        e().renderMinimap();
+        e().mHud.draw(game(), e().hudFrame(), e().mTouch);
         const unsigned long long n = SubmittedTriangles();
-        if (!mFrame) {
-            mFrame = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA8888);
-        }
-        SDL_RenderReadPixels(GlobalGameRenderer, nullptr, SDL_PIXELFORMAT_RGBA8888, mFrame->pixels,
-                             mFrame->pitch);
+        mFrame.grab("chart");
         return n;
     }
-    SDL_Color at(int x, int y) const {
-        Uint32 pixel = static_cast<const Uint32*>(mFrame->pixels)[y * (mFrame->pitch / 4) + x];
-        SDL_Color c;
-        SDL_GetRGBA(pixel, mFrame->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
-    int brightness(int x, int y) const {
-        const SDL_Color c = at(x, y);
-        return c.r + c.g + c.b;
+    SDL_Color at(int x, int y) const { return mFrame.at(x, y); }
+    int brightness(int x, int y) const { return mFrame.brightness(x, y); }
+    // The day's light as the game works it out in a step at that hour.
+    static void daylightAt(float hour) {
+        game().mTime.setHour(hour);
+        Events events;
+        game().step(1, Controls(), events);
     }
 
-    SDL_Surface* mFrame = nullptr;
+    FrameGrab mFrame;
 };
 
-TEST_F(SeaChartEngine, HiddenOrEmptyDrawsNothing) {
-    EXPECT_GT(drawChart(), 0u);
+TEST_F(SeaChartHud, HiddenDrawsNothing) {
+    const SDL_Rect chart = {964, 10, 300, 74};
+    const unsigned long long shown = drawHud();
     EXPECT_TRUE(Near(at(966, 40), 108, 73, 44, 10)) << "frame wood";
+    EXPECT_GT(mFrame.lit(chart), 300 * 74 / 2);
 
-    e().mShowMinimap = false;
-    EXPECT_EQ(drawChart(), 0u);
+    e().mPrefs.mShowChart = false;
+    const unsigned long long hidden = drawHud();
     EXPECT_TRUE(Near(at(966, 40), 0, 0, 0, 0));
-
-    e().mShowMinimap = true;
-    e().mMiniDepth.clear();
-    EXPECT_EQ(drawChart(), 0u);
-    EXPECT_TRUE(Near(at(966, 40), 0, 0, 0, 0));
+    EXPECT_EQ(mFrame.lit(chart), 0);
+    EXPECT_GT(shown, hidden) << "the chart's triangles are not submitted at all";
 }
 
-TEST_F(SeaChartEngine, ViewWindowFollowsCameraAndZoom) {
-    // Camera at 200 m: 1280 / zoom world units on screen, 18.56 chart px at zoom 1 and 9.28 at zoom 2,
-    // shifted by the zoom's origin. The edges are probed in the water, well above the seabed; a
-    // rasteriser may put a 1-px line at a fractional place into either neighbouring pixel.
-    e().mMiniDepth.assign(SeaChart::COLUMNS, 90.0f);
-    e().mCamX = 2000.0f;
+TEST_F(SeaChartHud, ViewWindowFollowsCameraAndZoom) {
+    // 1280 / zoom world units on screen: 18.56 chart px at zoom 1 and 9.28 at zoom 2, shifted by the
+    // zoom's origin. The edges are probed in the water, well above the seabed, so the camera looks at
+    // a stretch of deep water; a rasteriser may put a 1-px line at a fractional place into either
+    // neighbouring pixel.
+    float camX = -1.0f;
+    for (float x = 2000.0f; x < 17000.0f && camX < 0.0f; x += 100.0f) {
+        bool deep = true;
+        for (float probe = x - 800.0f; probe <= x + 2100.0f && deep; probe += 10.0f) {
+            deep = game().mWorld.groundDepthM(probe) >= 45.0f;
+        }
+        camX = deep ? x : camX;
+    }
+    ASSERT_GE(camX, 0.0f) << "no stretch of deep water on the home coast";
+    e().mCamera.mCamX = camX;
+    const float left = SeaChart::MapX(LAYOUT, camX);
     struct Case {
         float mZoom, mViewOX;
-        float mLeft, mRight; // chart x of the window's edges
+        float mLeft, mRight; // chart px of the window's edges from the camera's left edge at zoom 1
     };
-    for (const Case c : {Case{1.0f, 0.0f, 998.0f, 1016.56f}, Case{2.0f, 0.0f, 998.0f, 1007.28f},
-                         Case{2.0f, 320.0f, 1002.64f, 1011.92f}}) {
-        e().mZoom = c.mZoom;
-        e().mViewOX = c.mViewOX;
-        drawChart();
+    for (const Case c :
+         {Case{1.0f, 0.0f, 0.0f, 18.56f}, Case{2.0f, 0.0f, 0.0f, 9.28f}, Case{2.0f, 320.0f, 4.64f, 13.92f}}) {
+        e().mCamera.mZoom = c.mZoom;
+        e().mCamera.mViewOX = c.mViewOX;
+        drawHud();
         const int y = 50;
-        const int water = brightness(990, y);
+        const int x0 = static_cast<int>(left) - 8;
+        const int x1 = static_cast<int>(left) + 30;
+        const int water = brightness(x0, y);
         std::vector<int> edges;
-        for (int x = 970; x < 1258; ++x) {
+        for (int x = x0; x < x1; ++x) {
             if (brightness(x, y) > water + 60) {
                 edges.push_back(x);
             }
         }
         ASSERT_EQ(edges.size(), 2u) << "zoom " << c.mZoom;
-        EXPECT_NEAR(edges[0], c.mLeft, 1.0f) << "zoom " << c.mZoom;
-        EXPECT_NEAR(edges[1], c.mRight - 1.0f, 1.0f) << "zoom " << c.mZoom;
+        EXPECT_NEAR(edges[0], left + c.mLeft, 1.0f) << "zoom " << c.mZoom;
+        EXPECT_NEAR(edges[1], left + c.mRight - 1.0f, 1.0f) << "zoom " << c.mZoom;
         EXPECT_GT(brightness(edges[0] + 2, 78), brightness(edges[0] + 2, 76) + 60) << "bottom edge";
     }
 }
 
-TEST_F(SeaChartEngine, BirdsOverABaitBallByDayOnly) {
-    e().mBoat.mX = 12800.0f;
-    e().mCamX = 17000.0f; // the view window out of the way
-    Forage::SpawnAt(e().mForage, e().mWorld, 12000.0f, ProcessRandom());
-    const Forage::Ball& ball = Forage::GetBall(e().mForage, 0);
-    ASSERT_TRUE(ball.mActive);
-    const int bx = static_cast<int>(SeaChart::MapX(LAYOUT, ball.mX));
-    e().mDaylight = 1.0f;
-    drawChart();
-    bool bird = false;
-    for (int y = 20; y < 32 && !bird; ++y) {
-        for (int x = bx - 8; x <= bx + 8 && !bird; ++x) {
-            bird = Near(at(x, y), 40, 44, 52, 10);
+TEST_F(SeaChartHud, BirdsOverABaitBallByDayOnly) {
+    game().mBoat.mX = 12800.0f;
+    e().mCamera.mCamX = 17000.0f; // the view window out of the way
+    daylightAt(12.0f);
+    ASSERT_GT(game().daylight(), 0.9f);
+    Forage::SpawnAt(game().mForage, game().mWorld, 12000.0f, game().mRng);
+    ASSERT_TRUE(Forage::GetBall(game().mForage, 0).mActive);
+    auto birdNear = [&](int bx) {
+        for (int y = 20; y < 32; ++y) {
+            for (int x = bx - 8; x <= bx + 8; ++x) {
+                if (Near(at(x, y), 40, 44, 52, 10)) {
+                    return true;
+                }
+            }
         }
-    }
-    EXPECT_TRUE(bird) << "by day";
+        return false;
+    };
+    drawHud();
+    EXPECT_TRUE(birdNear(static_cast<int>(SeaChart::MapX(LAYOUT, Forage::GetBall(game().mForage, 0).mX))))
+        << "by day";
 
-    e().mDaylight = 0.0f;
-    drawChart();
-    for (int y = 20; y < 32; ++y) {
-        for (int x = bx - 8; x <= bx + 8; ++x) {
-            ASSERT_FALSE(Near(at(x, y), 40, 44, 52, 10)) << "by night, at " << x << "," << y;
-        }
-    }
+    daylightAt(0.0f);
+    ASSERT_LT(game().daylight(), 0.1f);
+    ASSERT_TRUE(Forage::GetBall(game().mForage, 0).mActive);
+    drawHud();
+    EXPECT_FALSE(birdNear(static_cast<int>(SeaChart::MapX(LAYOUT, Forage::GetBall(game().mForage, 0).mX))))
+        << "by night";
 }
 
 } // namespace
