@@ -14,14 +14,14 @@ TEST(Game, TenGameMinutesWithoutSdl) {
     ahead.mRight = true;
     const float startMinutes = game.gameMinutesTotal();
     const float startX = game.mBoat.mX;
-    // Ten game minutes at 1.25 game minutes per second: 480 s of frames.
-    for (int frame = 0; frame < 4800; ++frame) {
-        game.step(100, ahead, events);
+    // Ten game minutes at 1.25 game minutes per second: 8 s of 16 ms frames.
+    for (int frame = 0; frame < 500; ++frame) {
+        game.step(16, ahead, events);
         events.clear();
     }
     EXPECT_NEAR(game.gameMinutesTotal() - startMinutes, 10.0f, 0.05f);
-    EXPECT_GT(game.mBoat.mX, startX + 1000.0f) << "the boat went east";
-    EXPECT_GT(game.mWater.mTime, 479.0f);
+    EXPECT_GT(game.mBoat.mX, startX + 100.0f) << "the boat went east";
+    EXPECT_NEAR(game.mWater.mTime, 8.0f, 0.01f);
     int alive = 0;
     for (const Fish& fish : game.mFishes.mFish) {
         alive += fish.mAlive ? 1 : 0;
