@@ -1,86 +1,60 @@
-// The bait balls as the engine drives them: the day clock, the developer key, a new game, the hover label.
+// The bait balls through the shell: the developer key and its message line, and the hover label.
+// How the game ages them and hands them to the fish is in tests/game/AnimalsTest.cpp.
 #include "../support/HeadlessEngine.hpp"
-#include "CRandom.hpp"
+#include "../support/HudHover.hpp"
 #include "Forage.hpp"
-#include "Islands.hpp"
-#include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "../support/ProcessState.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
 class EngineForage : public HeadlessEngineTest {
   protected:
     void SetUp() override {
-        ResetProcessState();
-        e().mStartX = 5000.0f;
-        e().mStartHour = 12.0f;
-        e().resetGame();
-        e().mDevMode = true;
+        newGame(5000.0f, 12.0f);
+        e().mDev.setOn(true);
     }
     void TearDown() override {
-        e().mDevMode = false;
-        e().mMouseInside = false;
-        e().mStartHour = -1.0f;
+        e().mDev.setOn(false);
+        e().mHud.mouseLeft();
+        game().mLight.setFullBright(false);
+        newGame(GAME_START_X_DEFAULT, -1.0f);
         ResetProcessState();
     }
-    static KelvoraEngine& e() { return *sEngine; }
 };
 
-TEST_F(EngineForage, DevKeyBringsABallThatDrawsTheFish) {
-    EXPECT_FALSE(Forage::GetBall(e().mForage, 0).mActive) << "a new game starts without balls";
-    e().mBoat.mFacing = -1.0f;
-    const float boatX = e().mBoat.mX;
-    ASSERT_TRUE(e().handleDevKey(SDLK_b));
-    EXPECT_EQ(e().mHudMessage->mText, "DEV: bait ball");
-    const Forage::Ball& b = Forage::GetBall(e().mForage, 0);
+TEST_F(EngineForage, TheDevKeyBringsABallFifteenMetresAhead) {
+    EXPECT_FALSE(Forage::GetBall(game().mForage, 0).mActive) << "a new game starts without balls";
+    game().mBoat.mFacing = -1.0f;
+    const float boatX = game().mBoat.mX;
+    press(SDLK_b);
+    EXPECT_EQ(message(), "DEV: bait ball");
+    const Forage::Ball& b = Forage::GetBall(game().mForage, 0);
     ASSERT_TRUE(b.mActive);
     // 15 m ahead, or the nearest deep enough place.
-    if (e().mWorld.groundDepthM(boatX - 150.0f) >= 15.0f) {
+    if (game().mWorld.groundDepthM(boatX - 150.0f) >= 15.0f) {
         EXPECT_EQ(b.mX, boatX - 150.0f);
     }
     EXPECT_FLOAT_EQ(Forage::Strength(b), 1.0f);
 
-    // The day clock ages it and hands it to the fish as an attractor.
-    const float age = b.mAge;
-    e().updateDaytime(800, false); // one game minute
-    EXPECT_NEAR(b.mAge - age, 1.0f, 1e-4f);
-    ASSERT_EQ(e().mFishes.mForage.size(), 1u);
-    EXPECT_EQ(e().mFishes.mForage[0].x, b.mX);
-    EXPECT_EQ(e().mFishes.mForage[0].y, b.mDepthPx);
-
     SetLanguage(LANG_DE);
-    e().handleDevKey(SDLK_b);
-    EXPECT_EQ(e().mHudMessage->mText, "DEV: Futterfischballen");
-
-    // A new game clears the balls again.
-    e().resetGame();
-    EXPECT_FALSE(Forage::GetBall(e().mForage, 0).mActive);
-    e().updateDaytime(16, false);
-    EXPECT_TRUE(e().mFishes.mForage.empty());
+    press(SDLK_b);
+    EXPECT_EQ(message(), "DEV: Futterfischballen");
 }
 
-TEST_F(EngineForage, HoverNamesTheSprats) {
-    Forage::SpawnAt(e().mForage, e().mWorld, 5000.0f, ProcessRandom());
-    const Forage::Ball& b = Forage::GetBall(e().mForage, 0);
+TEST_F(EngineForage, TheHoverLabelNamesTheSprats) {
+    Forage::SpawnAt(game().mForage, game().mWorld, 5000.0f, game().mRng);
+    const Forage::Ball& b = Forage::GetBall(game().mForage, 0);
     ASSERT_TRUE(b.mActive);
-    e().mFishes.mFish.clear();
-    e().mLight.setFullBright(true);
-    e().mZoom = 1.0f;
-    e().mViewOX = e().mViewOY = 0.0f;
-    const Vec2 c = Forage::Center(b, e().mWater.mTime);
-    e().mMouseInside = true;
-    e().mMouseX = 640;
-    e().mMouseY = 360;
-    e().mCamX = c.x - 640.0f;
-    e().mCamY = c.y - 360.0f;
-    e().updateHoverLabel();
-    EXPECT_EQ(e().mHoverName, "Sprats");
-    e().mLight.setFullBright(false);
+    game().mFishes.mFish.clear();
+    game().mLight.setFullBright(true);
+    const Vec2 c = Forage::Center(b, game().mWater.mTime);
+    e().mCamera.mZoom = 1.0f;
+    e().mCamera.mViewOX = e().mCamera.mViewOY = 0.0f;
+    e().mCamera.mCamX = c.x - 640.0f;
+    e().mCamera.mCamY = c.y - 360.0f;
+    EXPECT_TRUE(HoverShows(e(), c.x, c.y, "Sprats"));
 }
 
 } // namespace

@@ -1,40 +1,26 @@
-// The jellyfish plugged into a real engine: named by the hover label after the sea life.
+// The jellyfish through the shell: named by the hover label after the sea life.
 #include "../support/HeadlessEngine.hpp"
+#include "../support/HudHover.hpp"
 #include "Jellyfish.hpp"
-#include "KelvoraEngine.hpp"
-#include "../support/ProcessState.hpp"
 #include "SeaLife.hpp"
 
 #include <gtest/gtest.h>
 
 class EngineJellyfish : public HeadlessEngineTest {
   protected:
-    void SetUp() override {
-        ResetProcessState();
-        // The moon jelly swarm at 905 m, by day.
-        e().mStartX = 9050.0f;
-        e().mStartHour = 12.0f;
-        e().resetGame();
-    }
+    // The moon jelly swarm at 905 m, by day.
+    void SetUp() override { newGame(9050.0f, 12.0f); }
     void TearDown() override {
-        e().mMouseInside = false;
-        e().mStartX = START_X_DEFAULT;
-        e().mStartHour = -1.0f;
+        e().mHud.mouseLeft();
+        newGame(GAME_START_X_DEFAULT, -1.0f);
         ResetProcessState();
-    }
-
-    static KelvoraEngine& e() { return *sEngine; }
-
-    void pointAt(float x, float y) {
-        e().mMouseInside = true;
-        e().mMouseX = static_cast<int>(e().zoomX(x - e().mCamX));
-        e().mMouseY = static_cast<int>(e().zoomY(y - e().mCamY));
     }
 };
 
 TEST_F(EngineJellyfish, TheHoverLabelNamesAMoonJellyUnderTheMouse) {
     e().update(16);
-    const float t = e().mWater.mTime;
+    const Game& g = game();
+    const float t = g.mWater.mTime;
     // A moon jelly of the swarm with no fish or shark in front of it.
     const Jellyfish::Jelly* found = nullptr;
     Jellyfish::JellyPose pose;
@@ -42,16 +28,14 @@ TEST_F(EngineJellyfish, TheHoverLabelNamesAMoonJellyUnderTheMouse) {
         if (j.mKind != Jellyfish::MOON || j.mHomeM < 880.0f || j.mHomeM > 930.0f) {
             continue;
         }
-        pose = Jellyfish::Place(e().mWorld, j, t);
+        pose = Jellyfish::Place(g.mWorld, j, t);
         const float y = pose.mY - 2.0f;
-        if (e().mFishes.speciesAt(pose.mX, y, e().mLight) < 0 &&
-            !SeaLife::NameAt(e().mSeaLife, e().mWorld, e().mLight, pose.mX, y, t)) {
+        if (g.mFishes.speciesAt(pose.mX, y, g.mLight) < 0 &&
+            !SeaLife::NameAt(g.mSeaLife, g.mWorld, g.mLight, pose.mX, y, t)) {
             found = &j;
             break;
         }
     }
     ASSERT_NE(found, nullptr);
-    pointAt(pose.mX, pose.mY - 2.0f);
-    e().updateHoverLabel();
-    EXPECT_EQ(e().mHoverName, "Moon jellyfish");
+    EXPECT_TRUE(HoverShows(e(), pose.mX, pose.mY - 2.0f, "Moon jellyfish"));
 }

@@ -1,8 +1,7 @@
-// The sea life plugged into a real engine: reset with the game, stepped with the frame, named by the
-// hover label and asked for the octopuses' fright by the seabed painter.
+// The sea life through the shell: the frame view hands the seabed painter this game's octopuses'
+// fright, and the hover label names a shark. Reset and step are in tests/game/AnimalsTest.cpp.
 #include "../support/HeadlessEngine.hpp"
-#include "KelvoraEngine.hpp"
-#include "../support/ProcessState.hpp"
+#include "../support/HudHover.hpp"
 #include "SeaLife.hpp"
 
 #include <gtest/gtest.h>
@@ -11,54 +10,32 @@
 
 class EngineSeaLife : public HeadlessEngineTest {
   protected:
-    void SetUp() override {
-        ResetProcessState();
-        e().mStartX = 15000.0f;
-        e().mStartHour = 12.0f;
-        e().resetGame();
-    }
+    void SetUp() override { newGame(15000.0f, 12.0f); }
     void TearDown() override {
-        e().mMouseInside = false;
-        e().mStartX = START_X_DEFAULT;
-        e().mStartHour = -1.0f;
+        e().mHud.mouseLeft();
+        newGame(GAME_START_X_DEFAULT, -1.0f);
         ResetProcessState();
     }
-
-    static KelvoraEngine& e() { return *sEngine; }
 };
 
-TEST_F(EngineSeaLife, ANewGameResetsTheSharksAndTheFrameSwimsThem) {
-    std::vector<SharkSave> saves(SeaLife::SHARK_COUNT, SharkSave{15000.0f, 200.0f, 1.0f, 500.0f});
-    SeaLife::SetState(e().mSeaLife, saves);
-    e().resetGame();
-    for (int i = 0; i < SeaLife::SHARK_COUNT; ++i) {
-        EXPECT_LT(SeaLife::GetShark(e().mSeaLife, i).mY, 0.0f) << i;
-    }
-    e().update(16);
-    for (int i = 0; i < SeaLife::SHARK_COUNT; ++i) {
-        EXPECT_GE(SeaLife::GetShark(e().mSeaLife, i).mY, 30.0f) << i;
-    }
-    // The seabed painter reads the fright of this engine's octopuses.
-    e().mSeaLife.mOctopus = {SeaLife::OctopusState{3000.0f, 0.6f, 10.0f, 0}};
+TEST_F(EngineSeaLife, TheFrameViewReadsTheFrightOfThisGamesOctopuses) {
+    game().mSeaLife.mOctopus = {SeaLife::OctopusState{3000.0f, 0.6f, 10.0f, 0}};
     const FrameView view = e().frameView();
     ASSERT_NE(view.mOctopusFright, nullptr);
-    EXPECT_EQ(view.mOctopusFright(3000.0f), 0.6f);
-    EXPECT_EQ(view.mOctopusFright(3001.0f), 0.0f);
+    EXPECT_EQ(view.mFrightSource, &game().mSeaLife);
+    EXPECT_EQ(view.mOctopusFright(view.mFrightSource, 3000.0f), 0.6f);
+    EXPECT_EQ(view.mOctopusFright(view.mFrightSource, 3001.0f), 0.0f);
 }
 
 TEST_F(EngineSeaLife, TheHoverLabelNamesASharkUnderTheMouse) {
     e().update(16);
     // A blue shark in open water off the boat, with the mouse on it.
-    const float x = e().mBoat.mX + 250.0f;
+    const float x = game().mBoat.mX + 250.0f;
     const float y = 120.0f;
     std::vector<SharkSave> saves;
-    SeaLife::GetState(e().mSeaLife, saves);
+    SeaLife::GetState(game().mSeaLife, saves);
     saves[0] = {x, y, 1.0f, 500.0f};
-    SeaLife::SetState(e().mSeaLife, saves);
-    ASSERT_EQ(e().mFishes.speciesAt(x, y, e().mLight), -1);
-    e().mMouseInside = true;
-    e().mMouseX = static_cast<int>(e().zoomX(x - e().mCamX));
-    e().mMouseY = static_cast<int>(e().zoomY(y - e().mCamY));
-    e().updateHoverLabel();
-    EXPECT_EQ(e().mHoverName, "Blue shark");
+    SeaLife::SetState(game().mSeaLife, saves);
+    ASSERT_EQ(game().mFishes.speciesAt(x, y, game().mLight), -1);
+    EXPECT_TRUE(HoverShows(e(), x, y, "Blue shark"));
 }

@@ -1,92 +1,118 @@
-// The HUD drawn by a headless engine, read back from its renderer. Set KELVORA_HUD_PNG to a folder to
-// keep the frames as PNG files for a look.
+// The HUD drawn by a headless engine, read back from its renderer. What a HUD text says is compared
+// with the same text written in the HUD's style; set KELVORA_HUD_PNG to a folder to keep the frames.
+#include "../support/FrameGrab.hpp"
 #include "../support/HeadlessEngine.hpp"
+#include "FishHall.hpp"
+#include "HudBoard.hpp"
 #include "HudText.hpp"
-#include "KelvoraEngine.hpp"
 #include "Lang.hpp"
-#include "../support/ProcessState.hpp"
 #include "Seabed.hpp"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The HUD's text styles, as it writes them.
+constexpr TextStyle BOARD_LINE{15, 246, 232, 196, 255};
+constexpr TextStyle BOARD_SHADOW{15, 34, 20, 10, 200};
+constexpr TextStyle LIST_LINE{14, 236, 230, 212, 240};
+constexpr TextStyle DRAG_TEXT{13, 220, 220, 210, 220};
+constexpr TextStyle STATUS_LINE{16, 240, 232, 214, 230};
+constexpr TextStyle GEAR_LINE{16, 255, 196, 160, 230};
+constexpr TextStyle HOVER_LABEL{15, 240, 232, 214, 255};
+const SDL_Color LIST_PANEL = Rgba(10, 20, 28, 215);
+const SDL_Color HOVER_BACK = Rgba(10, 20, 28, 225);
 
 class HudDrawTest : public HeadlessEngineTest {
   protected:
     void SetUp() override {
         ASSERT_NE(GlobalGameRenderer, nullptr);
-        ResetProcessState();
-        KelvoraEngine& e = *sEngine;
-        e.mCatches.clear();
-        e.mMoneyCents = 0;
-        e.mRod = FishingRod();
-        e.mHarbourOpen = false;
-        e.mHelpOpen = false;
-        e.mAshore.leave();
-        e.mShownBrakeKg = -1.0f;
-        e.updateCatchHud();
-        clear(0, 0, 0);
+        newGame(GAME_START_X_DEFAULT);
+        e().mHud.setHelpOpen(false);
+        e().mHud.setCatchListOpen(false);
+        e().mHud.mouseLeft();
+        e().mPrefs.mShowChart = true;
+        e().mPrefs.mFollowBait = true;
+        ClearWindow();
     }
     void TearDown() override {
-        if (mFrame) {
-            SDL_FreeSurface(mFrame);
-        }
-        ResetProcessState();
+        e().mHud.setCatchListOpen(false);
+        e().mHud.mouseLeft();
+        game().setHallOpen(false);
+        e().mPrefs.mShowChart = true;
+        e().mPrefs.mFollowBait = true;
+        newGame(GAME_START_X_DEFAULT);
     }
 
-    void clear(Uint8 r, Uint8 g, Uint8 b) {
-        SDL_SetRenderDrawColor(GlobalGameRenderer, r, g, b, 255);
-        SDL_RenderClear(GlobalGameRenderer);
+    // The HUD's texts brought up to date as after a frame's step.
+    static void update(int dtMs) { e().mHud.update(dtMs, game(), e().hudFrame()); }
+    // The hold changed, as a catch or a sale reports it.
+    static void holdChanged() {
+        Events events;
+        events.holdChanged();
+        e().mHud.react(events, game(), e().hudFrame());
     }
-
-    // Reads the whole frame back; optionally keeps it as a PNG.
-    void grab(const char* name) {
-        if (mFrame) {
-            SDL_FreeSurface(mFrame);
-        }
-        mFrame = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA8888);
-        ASSERT_NE(mFrame, nullptr);
-        ASSERT_EQ(SDL_RenderReadPixels(GlobalGameRenderer, nullptr, SDL_PIXELFORMAT_RGBA8888, mFrame->pixels,
-                                       mFrame->pitch),
-                  0)
-            << SDL_GetError();
-        if (const char* dir = std::getenv("KELVORA_HUD_PNG")) {
-            IMG_SavePNG(mFrame, (std::string(dir) + "/" + name + ".png").c_str());
-        }
+    // The HUD alone over what the window holds, read back.
+    void draw(const char* name) {
+        e().mHud.draw(game(), e().hudFrame(), e().mTouch);
+        mFrame.grab(name);
     }
-
-    SDL_Color at(int x, int y) const {
-        Uint32 pixel = static_cast<const Uint32*>(mFrame->pixels)[y * (mFrame->pitch / 4) + x];
-        SDL_Color c;
-        SDL_GetRGBA(pixel, mFrame->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
+    SDL_Color at(int x, int y) const { return mFrame.at(x, y); }
 
     static void ExpectRgb(SDL_Color c, int r, int g, int b, int tolerance, const char* what) {
         EXPECT_NEAR(c.r, r, tolerance) << what;
         EXPECT_NEAR(c.g, g, tolerance) << what;
         EXPECT_NEAR(c.b, b, tolerance) << what;
     }
+    // The catch list's panel as the HUD writes it, line by line.
+    ::testing::AssertionResult listShows(const std::vector<std::string>& lines) const {
+        const SDL_Rect panel = HudText::CatchListRect(static_cast<int>(lines.size()),
+                                                      HudText::CatchBoardPos(1280, 720, false), false);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto text = StyledText(LIST_LINE, lines[i]);
+            text->setPosition(panel.x + 12, panel.y + 8 + 20 * static_cast<int>(i));
+            ::testing::AssertionResult shown = ShowsTextOn(mFrame, *text, LIST_PANEL);
+            if (!shown) {
+                return shown;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The hover label as the HUD places it beside the pointer.
+    ::testing::AssertionResult labelShows(const std::string& name, int mouseX, int mouseY) const {
+        const auto text = StyledText(HOVER_LABEL, name);
+        const SDL_Point p = HudText::HoverLabelPos(mouseX, mouseY, text->mDest.w, text->mDest.h, 1280, 720);
+        text->setPosition(p.x, p.y);
+        return ShowsTextOn(mFrame, *text, HOVER_BACK);
+    }
+    static void mouseAt(int x, int y) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = x;
+        motion.motion.y = y;
+        e().handleEvent(motion);
+    }
+    static void mouseOut() {
+        SDL_Event leave{};
+        leave.type = SDL_WINDOWEVENT;
+        leave.window.event = SDL_WINDOWEVENT_LEAVE;
+        e().handleEvent(leave);
+    }
 
-    SDL_Surface* mFrame = nullptr;
+    FrameGrab mFrame;
 };
 
 TEST_F(HudDrawTest, CatchBoardIsWoodWithLinesAndFillBar) {
-    KelvoraEngine& e = *sEngine;
-    const float capacity = e.holdCapacityKg();
-    e.mCatches.push_back({SPECIES_COD, 90.0f, capacity * 0.5f});
-    e.mMoneyCents = 123456;
-    e.updateCatchHud();
-    EXPECT_EQ(e.mHudCatch[0]->mText, HudText::HoldLine(capacity * 0.5f, capacity));
-    EXPECT_EQ(e.mHudCatchShadow[1]->mText, "Cash        1234.56 €");
+    const float capacity = game().hold().capacityKg();
+    game().mHold.mutableCatches().push_back({SPECIES_COD, 90.0f, capacity * 0.5f});
+    game().mHold.mutablePurse().mMoneyCents = 123456;
+    holdChanged();
 
-    clear(255, 255, 255);
-    e.renderCatchBoard();
-    grab("board_half");
+    ClearWindow(255, 255, 255);
+    draw("board_half");
     const int x = 1280 - 16 - 268;
     const int y = 720 - 16 - 62;
     ExpectRgb(at(x + 3, y + 40), 78, 52, 30, 0, "board between edge and planks");
@@ -117,34 +143,63 @@ TEST_F(HudDrawTest, CatchBoardIsWoodWithLinesAndFillBar) {
     }
     EXPECT_GT(bright, 40) << "the hold line is written on the board";
 
-    e.mCatches.push_back({SPECIES_COD, 90.0f, capacity * 0.36f}); // 86 %
-    clear(0, 0, 0);
-    e.renderCatchBoard();
-    grab("board_warn");
+    // Both lines are the hold's and the purse's: the board painted with them is the HUD's board.
+    ClearWindow();
+    draw("board_lines");
+    const auto hold = StyledText(BOARD_LINE, HudText::HoldLine(capacity * 0.5f, capacity));
+    const auto holdShadow = StyledText(BOARD_SHADOW, hold->mText);
+    const auto cash = StyledText(BOARD_LINE, "Cash        1234.56 €");
+    const auto cashShadow = StyledText(BOARD_SHADOW, cash->mText);
+    HudText::CatchBoardView board;
+    board.mPos = {x, y};
+    board.mLines = {hold.get(), cash.get()};
+    board.mShadows = {holdShadow.get(), cashShadow.get()};
+    board.mFill = 0.5f;
+    EXPECT_TRUE(SameAsPainted(
+        mFrame, SDL_Rect{x, y, 268, 62}, [&] { HudText::PaintCatchBoard(board); },
+        "the board with the hold and cash lines"));
+
+    game().mHold.mutableCatches().push_back({SPECIES_COD, 90.0f, capacity * 0.36f}); // 86 %
+    holdChanged();
+    ClearWindow();
+    draw("board_warn");
     ExpectRgb(at(x + 20, y + 26), 226, 112, 70, 0, "warning colour from 85 %");
 
-    e.mCatches.clear();
-    clear(0, 0, 0);
-    e.renderCatchBoard();
-    grab("board_empty");
+    game().mHold.mutableCatches().clear();
+    holdChanged();
+    ClearWindow();
+    draw("board_empty");
     ExpectRgb(at(x + 20, y + 26), 48, 30, 16, 0, "empty hold leaves the bar dark");
 }
 
 TEST_F(HudDrawTest, DrillShowsDragMarkerOrRedTriangle) {
-    KelvoraEngine& e = *sEngine;
+    FishingRod& rod = game().mRod;
     const int x = (1280 - 340) / 2;
-    e.renderDrill();
-    grab("drill_idle");
+    update(16);
+    draw("drill_idle");
     EXPECT_EQ(at(x + 10, 80).r, 0) << "no bar without a fish or a snag";
 
-    e.mRod.mState = FishingRod::STATE_HOOKED;
-    e.mRod.mLineStrengthKg = 5.0f;
-    e.mRod.mBrakeKg = 3.0f;
-    e.mRod.mTensionKg = 2.5f;
-    e.updateDragText();
-    clear(0, 0, 0);
-    e.renderDrill();
-    grab("drill_hooked");
+    // The drag text stands right-aligned above the bar's end.
+    auto dragText = [&](const char* text) {
+        auto drag = StyledText(DRAG_TEXT, text);
+        drag->setPosition(x + 340 - drag->mDest.w, 74 - 20);
+        return drag;
+    };
+    rod.mState = FishingRod::STATE_HOOKED;
+    rod.mLineStrengthKg = 5.0f;
+    rod.mBrakeKg = 3.0f;
+    rod.mTensionKg = 2.5f;
+    // The drag marker reaches up into the text's last rows: those are left out.
+    auto dragShows = [&](const char* text) {
+        const auto drag = dragText(text);
+        SDL_Rect r = ShadowedRect(*drag);
+        r.h = 69 - r.y;
+        return SameAsPainted(
+            mFrame, r, [&] { HudText::DrawShadowed(drag.get()); }, text);
+    };
+    update(16);
+    ClearWindow();
+    draw("drill_hooked");
     const SDL_Color fill = HudText::TensionColor(0.5f);
     ExpectRgb(at(x + 10, 80), fill.r, fill.g, fill.b, 1, "fill up to tension / strength");
     ExpectRgb(at(x + 200, 80), 71, 57, 30, 2, "track beyond the fill");
@@ -152,88 +207,96 @@ TEST_F(HudDrawTest, DrillShowsDragMarkerOrRedTriangle) {
     EXPECT_GT(marker.r, 200);
     EXPECT_GT(marker.b, 190);
     EXPECT_EQ(at(x + 340 + 9, 80).r, 0) << "no triangle while the drag is within the line";
-    EXPECT_EQ(e.mHudBrake->mText, "Drag 3.0 kg · Line 5 kg");
-    EXPECT_EQ(e.mHudBrake->mDest.x + e.mHudBrake->mDest.w, x + 340) << "drag text ends above the bar's end";
+    EXPECT_TRUE(dragShows("Drag 3.0 kg · Line 5 kg"));
 
-    e.mRod.mBrakeKg = 3.04f; // too small a change to re-render
-    e.updateDragText();
-    EXPECT_EQ(e.mHudBrake->mText, "Drag 3.0 kg · Line 5 kg");
+    rod.mBrakeKg = 3.04f; // too small a change to re-render
+    update(16);
+    ClearWindow();
+    draw("drill_same");
+    EXPECT_TRUE(dragShows("Drag 3.0 kg · Line 5 kg"));
 
-    e.mRod.mBrakeKg = 6.0f;
-    e.updateDragText();
-    clear(0, 0, 0);
-    e.renderDrill();
-    grab("drill_over");
-    EXPECT_EQ(e.mHudBrake->mText, "Drag 6.0 kg · Line 5 kg");
+    rod.mBrakeKg = 6.0f;
+    update(16);
+    ClearWindow();
+    draw("drill_over");
+    EXPECT_TRUE(ShowsText(mFrame, *dragText("Drag 6.0 kg · Line 5 kg")));
     ExpectRgb(at(x + 340 + 9, 80), 220, 60, 50, 0, "red triangle right of the bar");
     EXPECT_LT(at(x + 204, 89).r, 60) << "no white marker when the drag is beyond the line";
 
-    e.mRod.mState = FishingRod::STATE_IN_WATER; // a snag shows the bar too
-    e.mRod.mSnagged = true;
-    clear(0, 0, 0);
-    e.renderDrill();
+    rod.mState = FishingRod::STATE_IN_WATER; // a snag shows the bar too
+    rod.mSnagged = true;
+    ClearWindow();
+    draw("drill_snag");
     EXPECT_GT(at(x + 10, 80).r, 0);
 }
 
 TEST_F(HudDrawTest, CatchListPanelGrowsWithKindsAndFollowsLanguage) {
-    KelvoraEngine& e = *sEngine;
     const int right = 1280 - 16;
     const int boardY = 720 - 16 - 62;
-    e.updateCatchList();
-    e.renderCatchList();
-    grab("list_empty");
-    EXPECT_EQ(e.mCatchList[0]->mText, "The hold is empty");
+    e().mHud.setCatchListOpen(true);
+    update(16);
+    draw("list_empty");
+    EXPECT_TRUE(listShows({"The hold is empty"}));
     const int emptyTop = boardY - 6 - 36;
     EXPECT_GT(at(right - 10, emptyTop + 10).b, 10) << "one-line panel";
     EXPECT_EQ(at(right - 10, emptyTop - 4).b, 0);
     EXPECT_EQ(at(right - 330, emptyTop + 10).b, 0) << "panel is 320 wide";
 
-    e.mCatches = {{CATCH_CRAB, 12.0f, 0.5f}, {SPECIES_COD, 60.0f, 2.5f}};
-    e.updateCatchList();
-    clear(0, 0, 0);
-    e.renderCatchList();
-    grab("list_two");
-    EXPECT_EQ(e.mCatchList[0]->mText, "In the hold");
-    EXPECT_EQ(e.mCatchList[1]->mText.rfind("Cod", 0), 0u);
-    EXPECT_EQ(e.mCatchList[2]->mText.rfind("Crab", 0), 0u);
-    EXPECT_EQ(e.mCatchList[3]->mText.rfind("Total", 0), 0u);
+    game().mHold.mutableCatches() = {{CATCH_CRAB, 12.0f, 0.5f}, {SPECIES_COD, 60.0f, 2.5f}};
+    update(16);
+    ClearWindow();
+    draw("list_two");
+    const std::vector<std::string> lines =
+        HudText::CatchListLines(FishHall::TallyHold(game().hold().catches()), game().hold().weightKg());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "In the hold");
+    EXPECT_EQ(lines[1].rfind("Cod", 0), 0u);
+    EXPECT_EQ(lines[2].rfind("Crab", 0), 0u);
+    EXPECT_EQ(lines[3].rfind("Total", 0), 0u);
+    EXPECT_TRUE(listShows(lines));
     const int top = boardY - 6 - (16 + 20 * 4);
     EXPECT_GT(at(right - 10, top + 10).b, 10);
     EXPECT_EQ(at(right - 10, top - 4).b, 0);
 
     SetLanguage(LANG_DE); // same hold, new language: rebuilt
-    e.updateCatchList();
-    EXPECT_EQ(e.mCatchList[0]->mText, "Im Laderaum");
+    update(16);
+    ClearWindow();
+    draw("list_de");
+    const std::vector<std::string> de =
+        HudText::CatchListLines(FishHall::TallyHold(game().hold().catches()), game().hold().weightKg());
+    EXPECT_EQ(de[0], "Im Laderaum");
+    EXPECT_TRUE(listShows(de));
 }
 
 TEST_F(HudDrawTest, ASecondEngineBuildsItsOwnCatchList) {
-    sEngine->updateCatchList();
-    ASSERT_EQ(sEngine->mCatchList[0]->mText, "The hold is empty");
+    e().mHud.setCatchListOpen(true);
+    update(16);
+    draw("list_first");
+    ASSERT_TRUE(listShows({"The hold is empty"}));
     // The next engine in the same process keeps no change keys of the one before.
     TearDownTestSuite();
     SetUpTestSuite();
     ASSERT_NE(GlobalGameRenderer, nullptr);
-    sEngine->updateCatchList();
-    EXPECT_EQ(sEngine->mCatchList[0]->mText, "The hold is empty");
+    e().mHud.setCatchListOpen(true);
+    update(16);
+    ClearWindow();
+    draw("list_second");
+    EXPECT_TRUE(listShows({"The hold is empty"}));
 }
 
-TEST_F(HudDrawTest, RenderHudHidesTheListUnderTheHallAndBlinksTheBite) {
-    KelvoraEngine& e = *sEngine;
-    e.mMouseInside = false;
-    e.mCatchListOpen = true;
-    e.mCatches = {{SPECIES_COD, 60.0f, 2.5f}};
+TEST_F(HudDrawTest, TheListHidesUnderTheHallAndTheBiteBlinks) {
+    e().mHud.setCatchListOpen(true);
+    game().mHold.mutableCatches() = {{SPECIES_COD, 60.0f, 2.5f}};
     const int listTop = 720 - 16 - 62 - 6 - (16 + 20 * 3);
-    e.updateCatchList();
-    e.renderHud();
-    grab("hud_list");
+    update(16);
+    draw("hud_list");
     EXPECT_GT(at(1280 - 16 - 10, listTop + 10).b, 10);
 
-    e.mHarbourOpen = true;
-    clear(0, 0, 0);
-    e.renderHud();
-    grab("hud_hall");
+    game().setHallOpen(true);
+    ClearWindow();
+    draw("hud_hall");
     EXPECT_EQ(at(1280 - 16 - 10, listTop + 10).b, 0) << "the list is hidden while the fish hall is open";
-    e.mHarbourOpen = false;
+    game().setHallOpen(false);
 
     // The bite notice: centred, 66 px from the top, only in the even 180 ms periods.
     auto biteGlyphs = [this]() {
@@ -246,138 +309,167 @@ TEST_F(HudDrawTest, RenderHudHidesTheListUnderTheHallAndBlinksTheBite) {
         }
         return n;
     };
-    e.mRod.mBiteFish = 0;
-    e.mRod.mState = FishingRod::STATE_HOOKED; // the tension bar too, for the picture
-    e.mRod.mTensionKg = 4.2f;
-    e.mRod.mPos = {e.mBoat.mX - 200.0f, 160.0f};
-    e.mCamFollowBait = false;
-    e.showMessage("Caught: %s, %.0f cm, %.1f kg", "Cod", 60.0, 2.5);
+    FishingRod& rod = game().mRod;
+    rod.mBiteFish = 0;
+    rod.mState = FishingRod::STATE_HOOKED; // the tension bar too, for the picture
+    rod.mTensionKg = 4.2f;
+    rod.mPos = {game().mBoat.mX - 200.0f, 160.0f};
+    e().mPrefs.mFollowBait = false;
+    e().mHud.showMessage("Caught: Cod, 60 cm, 2.5 kg");
     // Wait for a stretch of at least 100 ms inside one period, so the drawing cannot cross its end.
     auto waitFor = [](bool visible) {
         const Uint32 start = SDL_GetTicks();
         while (SDL_GetTicks() - start < 2000) {
             const Uint32 now = SDL_GetTicks();
-            if (HudText::BiteNoticeVisible(now) == visible && HudText::BiteNoticeVisible(now + 100) == visible) {
+            if (HudText::BiteNoticeVisible(now) == visible &&
+                HudText::BiteNoticeVisible(now + 100) == visible) {
                 return;
             }
             SDL_Delay(2);
         }
     };
-    e.renderFrame(); // the whole scene, for a look only
-    grab("frame_hooked");
+    e().renderFrame(); // the whole scene, for a look only
+    mFrame.grab("frame_hooked");
     waitFor(true);
-    clear(0, 0, 0);
-    e.renderHud();
-    grab("hud_bite");
+    ClearWindow();
+    draw("hud_bite");
     EXPECT_GT(biteGlyphs(), 30);
     waitFor(false);
-    clear(0, 0, 0);
-    e.renderHud();
-    grab("hud_bite_dark");
+    ClearWindow();
+    draw("hud_bite_dark");
     EXPECT_EQ(biteGlyphs(), 0) << "dark period";
-    e.mRod.mBiteFish = -1;
-    e.mCatchListOpen = false;
-    e.mMessageMs = 0.0f;
-    e.mCamFollowBait = true;
+    rod.mBiteFish = -1;
+    e().mHud.clearMessage();
 }
 
 TEST_F(HudDrawTest, StatusLineRefreshesEvery200MsRightAligned) {
-    KelvoraEngine& e = *sEngine;
-    e.mShowMinimap = true;
-    e.mBoat.mX = 1040.0f;
-    e.mHudRefreshMs = 0;
-    e.updateHud(16);
-    EXPECT_EQ(e.mHudStatus->mText.rfind("Harbour  ·   104 m", 0), 0u) << e.mHudStatus->mText;
-    EXPECT_EQ(e.mHudStatus->mDest.x + e.mHudStatus->mDest.w, 1280 - 16);
-    EXPECT_EQ(e.mHudStatus->mDest.y, 90);
-    EXPECT_EQ(e.mHudLine->mDest.y, 112);
-    EXPECT_EQ(e.mHudLine->mText, "Lures: 10");
+    game().mBoat.mX = 1040.0f;
+    e().mHud.refreshStatusSoon();
+    update(16);
+    draw("status_chart");
+    const float speed = game().mBoat.speedMps();
+    const std::string harbour =
+        HudText::StatusLine("Harbour", 1040.0f, speed, game().mWorld.groundDepthM(1040.0f));
+    EXPECT_EQ(harbour.rfind("Harbour  ·   104 m", 0), 0u) << harbour;
+    auto rightAligned = [](const TextStyle& style, const std::string& text, int y) {
+        auto line = StyledText(style, text);
+        line->setPosition(1280 - 16 - line->mDest.w, y);
+        return line;
+    };
+    EXPECT_TRUE(ShowsText(mFrame, *rightAligned(STATUS_LINE, harbour, 90)));
+    EXPECT_TRUE(ShowsText(mFrame, *rightAligned(GEAR_LINE, "Lures: 10", 112)));
 
-    e.mBoat.mX = 1040.1f;
-    e.mShowMinimap = false;
-    e.updateHud(150); // within the 200 ms
-    EXPECT_EQ(e.mHudStatus->mText.rfind("Harbour", 0), 0u);
-    e.updateHud(50);
-    const std::string zone = World::zoneName(e.mWorld.zoneAt(1040.1f));
-    EXPECT_EQ(e.mHudStatus->mText.rfind(zone + "  ·", 0), 0u) << e.mHudStatus->mText;
-    EXPECT_EQ(e.mHudStatus->mDest.y, 12);
-    EXPECT_EQ(e.mHudLine->mDest.y, 34);
-    e.mShowMinimap = true;
+    game().mBoat.mX = 1040.1f;
+    e().mPrefs.mShowChart = false;
+    update(150); // within the 200 ms
+    ClearWindow();
+    draw("status_kept");
+    EXPECT_TRUE(ShowsText(mFrame, *rightAligned(STATUS_LINE, harbour, 90)));
+    update(50);
+    ClearWindow();
+    draw("status_top");
+    const std::string zone = HudText::StatusLine(World::zoneName(game().mWorld.zoneAt(1040.1f)), 1040.1f,
+                                                 speed, game().mWorld.groundDepthM(1040.1f));
+    EXPECT_TRUE(ShowsText(mFrame, *rightAligned(STATUS_LINE, zone, 12)));
+    EXPECT_TRUE(ShowsText(mFrame, *rightAligned(GEAR_LINE, "Lures: 10", 34)));
 }
 
 TEST_F(HudDrawTest, HoverNamesLitThingsAfterTheSameNameOnly) {
-    KelvoraEngine& e = *sEngine;
-    e.mMouseInside = true;
-    e.mZoom = 1.0f;
-    e.mViewOX = e.mViewOY = 0.0f;
-    e.mCamX = 4500.0f;
-    e.mCamY = 0.0f;
-    const std::vector<Fish> keep = e.mFishes.mFish;
+    CameraState& cam = e().mCamera;
+    cam.mZoom = 1.0f;
+    cam.mViewOX = cam.mViewOY = 0.0f;
+    cam.mCamX = 4500.0f;
+    cam.mCamY = 0.0f;
     Fish cod;
     cod.mSpecies = SPECIES_COD;
     cod.mLengthCm = 80.0f;
     cod.mPos = {4700.0f, 200.0f};
     Fish other = cod;
     other.mPos = {4900.0f, 200.0f};
-    e.mFishes.mFish = {cod, other};
-    e.mLight.begin(0.0f); // night: only what a light reaches is seen
-    e.mLight.addPoint(cod.mPos, 80.0f, 1.0f);
-    e.mLight.addPoint(other.mPos, 80.0f, 1.0f);
+    game().mFishes.mFish = {cod, other};
+    game().mLight.begin(0.0f); // night: only what a light reaches is seen
+    game().mLight.addPoint(cod.mPos, 80.0f, 1.0f);
+    game().mLight.addPoint(other.mPos, 80.0f, 1.0f);
+    // The same HUD without the pointer: what a frame without any label looks like.
+    FrameGrab unlabelled;
+    auto drawUnlabelled = [&] {
+        mouseOut();
+        ClearWindow();
+        e().mHud.draw(game(), e().hudFrame(), e().mTouch);
+        unlabelled.grab();
+    };
+    const SDL_Rect screen{0, 0, 1280, 720};
 
-    e.mMouseX = 200;
-    e.mMouseY = 200;
-    e.updateHoverLabel();
-    EXPECT_EQ(e.mHoverName, "Cod");
-    const Uint32 since = e.mHoverSinceMs;
-    SDL_Delay(5);
-    e.mMouseX = 400; // the other cod: same name, the delay keeps running
-    e.updateHoverLabel();
-    EXPECT_EQ(e.mHoverName, "Cod");
-    EXPECT_EQ(e.mHoverSinceMs, since);
-
-    // Drawing only reads what the update found: nothing before 200 ms, then the label on its backdrop.
-    clear(0, 0, 0);
-    e.renderHoverLabel();
-    grab("hover_early");
-    if (!HudText::HoverDelayPassed(SDL_GetTicks(), since)) { // a stalled machine may be past the delay already
-        EXPECT_EQ(at(409, 216).b, 0) << "no label within the first 200 ms";
+    // The label's delay starts at the update that found the name: between these two ticks.
+    const Uint32 before = SDL_GetTicks();
+    mouseAt(200, 200);
+    update(16);
+    const Uint32 since = SDL_GetTicks();
+    ClearWindow();
+    draw("hover_early");
+    const bool early = !HudText::HoverDelayPassed(SDL_GetTicks(), before);
+    drawUnlabelled();
+    if (early) { // a stalled machine may be past the delay already
+        EXPECT_EQ(mFrame.differences(unlabelled, screen), 0) << "no label within the first 200 ms";
     }
-    SDL_Delay(HudText::HOVER_DELAY_MS + 10);
-    clear(0, 0, 0);
-    e.renderHoverLabel();
-    grab("hover_label");
+
+    // The other cod: the same name, the delay keeps running from the first.
+    while (SDL_GetTicks() - before < 150) {
+        SDL_Delay(2);
+    }
+    mouseAt(400, 200);
+    update(16);
+    while (!HudText::HoverDelayPassed(SDL_GetTicks(), since)) {
+        SDL_Delay(2);
+    }
+    ClearWindow();
+    draw("hover_label");
     ExpectRgb(at(409, 216), 9, 18, 25, 1, "label backdrop beside the pointer");
-    EXPECT_EQ(e.mHoverName, "Cod");
+    EXPECT_TRUE(labelShows("Cod", 400, 200));
 
     // The seabed in the dark has no name; by day it has one. Deep ground, beyond the night's faint glow.
     float groundX = 6000.0f;
-    while (groundX < 19000.0f && e.mWorld.groundDepthM(groundX) < 45.0f) {
+    while (groundX < 19000.0f && game().mWorld.groundDepthM(groundX) < 45.0f) {
         groundX += 100.0f;
     }
-    ASSERT_GE(e.mWorld.groundDepthM(groundX), 45.0f);
-    e.mMouseX = 600;
-    e.mMouseY = 300;
-    e.mCamX = groundX - 600.0f;
-    e.mCamY = e.mWorld.groundY(groundX) + 4.0f - 300.0f;
-    e.updateHoverLabel();
-    EXPECT_EQ(e.mHoverName, "");
-    e.mLight.setFullBright(true);
-    const char* dayName = Seabed::NameAt(e.mWorld, groundX, e.mCamY + 300.0f, e.mWater.mTime);
+    ASSERT_GE(game().mWorld.groundDepthM(groundX), 45.0f);
+    cam.mCamX = groundX - 600.0f;
+    cam.mCamY = game().mWorld.groundY(groundX) + 4.0f - 300.0f;
+    mouseAt(600, 300);
+    update(16);
+    ClearWindow();
+    draw("hover_dark");
+    drawUnlabelled();
+    EXPECT_EQ(mFrame.differences(unlabelled, screen), 0) << "nothing named in the dark";
+
+    game().mLight.setFullBright(true);
+    const char* dayName = Seabed::NameAt(game().mWorld, groundX, cam.mCamY + 300.0f, game().mWater.mTime);
     ASSERT_NE(dayName, nullptr);
-    e.updateHoverLabel();
-    EXPECT_EQ(e.mHoverName, dayName);
+    mouseAt(600, 300);
+    update(16);
+    const Uint32 named = SDL_GetTicks();
+    while (!HudText::HoverDelayPassed(SDL_GetTicks(), named)) {
+        SDL_Delay(2);
+    }
+    update(16);
+    ClearWindow();
+    draw("hover_day");
+    EXPECT_TRUE(labelShows(dayName, 600, 300));
 
     // Over the catch board the seabed is not asked.
-    e.mMouseX = 1280 - 100;
-    e.mMouseY = 720 - 40;
-    e.mCamX = groundX - static_cast<float>(e.mMouseX);
-    e.mCamY = e.mWorld.groundY(groundX) + 4.0f - static_cast<float>(e.mMouseY);
-    e.updateHoverLabel();
-    EXPECT_EQ(e.mHoverName, "");
-
-    e.mLight.setFullBright(false);
-    e.mFishes.mFish = keep;
-    e.mMouseInside = false;
+    const int boardX = 1280 - 100;
+    const int boardY = 720 - 40;
+    cam.mCamX = groundX - static_cast<float>(boardX);
+    cam.mCamY = game().mWorld.groundY(groundX) + 4.0f - static_cast<float>(boardY);
+    mouseAt(boardX, boardY);
+    update(16);
+    SDL_Delay(HudText::HOVER_DELAY_MS + 10);
+    update(16);
+    ClearWindow();
+    draw("hover_board");
+    drawUnlabelled();
+    EXPECT_EQ(mFrame.differences(unlabelled, screen), 0) << "no name over the board";
+    game().mLight.setFullBright(false);
 }
 
 } // namespace

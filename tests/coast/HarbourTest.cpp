@@ -10,10 +10,7 @@
 
 namespace {
 
-class HarbourTest : public ::testing::Test {
-  protected:
-    void TearDown() override { SetCurrentWorld(WORLD_HOME); }
-};
+class HarbourTest : public ::testing::Test {};
 
 TEST_F(HarbourTest, HillAndTerraceEndWhereTheyShould) {
     EXPECT_EQ(Harbour::MainHillHeight(701.0f), 0.0f);
@@ -177,11 +174,10 @@ TEST_F(HarbourTest, SouthHasNoWalkableIslandsButStillAnswers) {
     EXPECT_EQ(Harbour::IslandPalmCount(WORLD_HOME), 14); // the cache follows the world asked for
     EXPECT_EQ(Harbour::IslandPalmCount(WORLD_SOUTH), southPalms);
     EXPECT_GE(southPalms, 0);
-    // The home answers do not depend on the engine's current world.
-    SetCurrentWorld(WORLD_SOUTH);
+    // The home answers do not depend on which world was asked just before.
+    EXPECT_TRUE(std::isfinite(Harbour::BeachCenterX(WORLD_SOUTH)));
     EXPECT_TRUE(Harbour::HasBeachIsland(WORLD_HOME));
     EXPECT_NEAR(Harbour::BeachCenterX(WORLD_HOME), 11600.0f, 1e-2f);
-    SetCurrentWorld(WORLD_HOME);
 }
 
 TEST_F(HarbourTest, IslandProfilesStayWithinTheirIslands) {

@@ -49,10 +49,7 @@ int RoundsOf(const Walker& wk) {
     return static_cast<int>(window / LoopOf(wk));
 }
 
-class WalkersTest : public ::testing::Test {
-  protected:
-    void TearDown() override { SetCurrentWorld(WORLD_HOME); }
-};
+class WalkersTest : public ::testing::Test {};
 
 TEST_F(WalkersTest, RosterFillsTheFigureTable) {
     const std::vector<Walker>& roster = Walkers();
@@ -311,8 +308,9 @@ TEST_F(WalkersTest, IslandersGatherAtTheFireAtNine) {
                           {NIGHT_DANCER[2], 13.0f, ACT_DANCE},
                           {DRUMMER, 30.0f, ACT_DRUM}};
     for (int world : {WORLD_HOME, WORLD_SOUTH}) {
-        // The roster lives on the home coast whichever world the engine has current.
-        SetCurrentWorld(world);
+        // The roster lives on the home coast whichever world's island was asked about last.
+        EXPECT_TRUE(std::isfinite(FootY(world, BeachCenterX(world)))) << world;
+        EXPECT_GE(IslandPalmCount(world), 0) << world;
         for (const Case& c : cases) {
             const Walker& wk = Walkers()[c.walker];
             RouteState st;

@@ -61,11 +61,11 @@ class AshoreTest : public ::testing::Test {
     }
     void place(int area, int level, float x) { mAshore.placeAshore(area, level, x, 1.0f, mWater); }
 
-    static Harbour::IslandHut hut(int i) { return Harbour::IslandHuts()[static_cast<size_t>(i)]; }
+    static Harbour::IslandHut hut(int i) { return Harbour::IslandHuts(ASHORE_WORLD)[static_cast<size_t>(i)]; }
     // A palm with no hut ladder near it, so that W at its foot climbs it.
     static int freePalm() {
-        for (int i = 0; i < Harbour::IslandPalmCount(); ++i) {
-            const float base = Harbour::IslandPalmBaseX(i);
+        for (int i = 0; i < Harbour::IslandPalmCount(ASHORE_WORLD); ++i) {
+            const float base = Harbour::IslandPalmBaseX(ASHORE_WORLD, i);
             if (std::fabs(base - hut(0).stairsX) > 20.0f && std::fabs(base - hut(1).stairsX) > 20.0f) {
                 return i;
             }

@@ -186,7 +186,7 @@ TEST_F(AshoreTest, PromptsInBothLanguages) {
          "S: Treppe hinunter"},
         {[](AshoreTest& t) { t.place(0, 0, hut(0).stairsX + 8.0f); }, AshorePrompt::CLIMB_STAIRS,
          "W: climb the stairs", "W: Treppe hinauf"},
-        {[](AshoreTest& t) { t.place(0, 0, Harbour::IslandPalmBaseX(freePalm()) - 5.0f); },
+        {[](AshoreTest& t) { t.place(0, 0, Harbour::IslandPalmBaseX(ASHORE_WORLD, freePalm()) - 5.0f); },
          AshorePrompt::CLIMB_PALM, "W: climb the palm", "W: auf die Palme klettern"},
         {[](AshoreTest& t) {
              t.place(0, 0, 11500.0f);
@@ -281,7 +281,7 @@ TEST_F(AshoreTest, TheSaveKeepsAPlaceToStand) {
     float vbx = 0.0f, vby = 0.0f, vtx = 0.0f, vty = 0.0f;
     Harbour::VillageStairs(vbx, vby, vtx, vty);
     float rbx = 0.0f, rby = 0.0f, rtx = 0.0f, rty = 0.0f;
-    Harbour::RuinStairs(rbx, rby, rtx, rty);
+    Harbour::RuinStairs(ASHORE_WORLD, rbx, rby, rtx, rty);
     struct Case {
         int area;
         int level;
@@ -297,7 +297,7 @@ TEST_F(AshoreTest, TheSaveKeepsAPlaceToStand) {
         {1, 1, 556.0f, FootMode::INSIDE, -1, 1, 560.0f},
         {0, 0, 11500.0f, FootMode::PLATFORM, 1, 0, hut(1).stairsX - 3.0f},
         {0, 0, 11500.0f, FootMode::INSIDE, 0, 0, hut(0).stairsX - 3.0f},
-        {0, 0, 11500.0f, FootMode::PALM, 2, 0, Harbour::IslandPalmBaseX(2) - 3.0f},
+        {0, 0, 11500.0f, FootMode::PALM, 2, 0, Harbour::IslandPalmBaseX(ASHORE_WORLD, 2) - 3.0f},
         {2, 1, 9900.0f, FootMode::GROUND, -1, 1, 9900.0f},
     };
     for (const Case& c : cases) {
@@ -325,7 +325,7 @@ TEST_F(AshoreTest, TheSaveKeepsAPlaceToStand) {
         EXPECT_FLOAT_EQ(loaded.x(), c.savedX) << static_cast<int>(c.mode);
         EXPECT_EQ(loaded.facing(), -1);
         if (c.mode == FootMode::GROUND) {
-            EXPECT_FLOAT_EQ(loaded.y(), Harbour::RuinTopY(9900.0f));
+            EXPECT_FLOAT_EQ(loaded.y(), Harbour::RuinTopY(ASHORE_WORLD, 9900.0f));
         }
     }
 
@@ -340,13 +340,13 @@ TEST_F(AshoreTest, TheSaveKeepsAPlaceToStand) {
         float wantY;
     };
     float beachLo = 0.0f, beachHi = 0.0f, topLo = 0.0f, topHi = 0.0f;
-    Harbour::FootRange(beachLo, beachHi);
-    Harbour::RuinTopRange(topLo, topHi);
+    Harbour::FootRange(ASHORE_WORLD, beachLo, beachHi);
+    Harbour::RuinTopRange(ASHORE_WORLD, topLo, topHi);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     const Bad bad[] = {
-        {7, 1, 1e9f, 2, 1, topHi, Harbour::RuinTopY(topHi)},
-        {-3, 1, nan, 0, 0, beachLo, Harbour::FootY(beachLo)},
+        {7, 1, 1e9f, 2, 1, topHi, Harbour::RuinTopY(ASHORE_WORLD, topHi)},
+        {-3, 1, nan, 0, 0, beachLo, Harbour::FootY(ASHORE_WORLD, beachLo)},
         {1, 9, -50.0f, 1, 1, 40.0f, Harbour::VillageFootY(40.0f)},
         {1, -4, inf, 1, 0, 6.0f, -17.0f},
         {1, 0, 2000.0f, 1, 0, 974.0f, -17.0f},

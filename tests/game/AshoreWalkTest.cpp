@@ -215,14 +215,14 @@ TEST_F(AshoreTest, UpTheHutLadderAndBackDown) {
         frames(120, 0.0f, false, true);
         EXPECT_EQ(mAshore.mode(), FootMode::GROUND);
         EXPECT_FLOAT_EQ(mAshore.x(), h.stairsX - 3.0f);
-        EXPECT_FLOAT_EQ(mAshore.y(), Harbour::FootY(h.stairsX - 3.0f));
+        EXPECT_FLOAT_EQ(mAshore.y(), Harbour::FootY(ASHORE_WORLD, h.stairsX - 3.0f));
     }
 }
 
 TEST_F(AshoreTest, PalmClimbStopsAtTheCoconutsOncePerClimb) {
     const int palm = freePalm();
     ASSERT_GE(palm, 0);
-    const float base = Harbour::IslandPalmBaseX(palm);
+    const float base = Harbour::IslandPalmBaseX(ASHORE_WORLD, palm);
     place(0, 0, base + 4.0f);
     for (int climb = 0; climb < 2; ++climb) {
         step(16, 0.0f, true, false);
@@ -241,7 +241,7 @@ TEST_F(AshoreTest, PalmClimbStopsAtTheCoconutsOncePerClimb) {
         EXPECT_EQ(coconuts, 1);
         EXPECT_FLOAT_EQ(mAshore.state().mClimbT, 0.82f);
         float px = 0.0f, py = 0.0f;
-        Harbour::IslandPalmTrunk(palm, 0.82f, px, py);
+        Harbour::IslandPalmTrunk(ASHORE_WORLD, palm, 0.82f, px, py);
         EXPECT_FLOAT_EQ(mAshore.x(), px - 2.5f);
         EXPECT_FLOAT_EQ(mAshore.y(), py + 6.0f);
         EXPECT_EQ(mAshore.surface(), -1);

@@ -1,5 +1,6 @@
 #include "DeepSea.hpp"
 #include "../support/FrameViewAt.hpp"
+#include "../support/ProcessState.hpp"
 #include "../support/SoftwareCanvas.hpp"
 #include "CRandom.hpp"
 #include "Draw.hpp"
@@ -7,7 +8,6 @@
 #include "Lang.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
-#include "../support/ProcessState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -311,13 +311,12 @@ TEST_F(DeepSeaTest, NamesEachKindAtItsBodyInBothLanguagesDayOrNightAtHomeOnly) {
     EXPECT_EQ(NameAt(mWorld, viper.mX, INF, tAlone), nullptr);
     // Far to the west nothing lives down there.
     EXPECT_EQ(NameAt(mWorld, 9000.0f, mWorld.groundY(9000.0f) - 15.0f, t), nullptr);
-    // The Southern Ocean has none of them; the home sea keeps its own whatever the engine's world.
+    // The Southern Ocean has none of them; the home sea keeps its own, asked right after.
     ASSERT_STREQ(NameAt(mWorld, viper.mX, viper.mY, tAlone), "Viperfish");
     GameRandom rng;
     World south;
     south.generate(WORLD_SOUTH, WORLD_SEED_SOUTH, rng);
     EXPECT_EQ(NameAt(south, viper.mX, viper.mY, tAlone), nullptr);
-    SetCurrentWorld(WORLD_SOUTH);
     EXPECT_STREQ(NameAt(mWorld, viper.mX, viper.mY, tAlone), "Viperfish");
 }
 

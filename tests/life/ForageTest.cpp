@@ -1,12 +1,12 @@
 #include "Forage.hpp"
 #include "../support/FrameViewAt.hpp"
+#include "../support/ProcessState.hpp"
 #include "../support/SoftwareCanvas.hpp"
 #include "CRandom.hpp"
 #include "Fish.hpp"
 #include "FishTestSupport.hpp"
 #include "Lang.hpp"
 #include "Lighting.hpp"
-#include "../support/ProcessState.hpp"
 #include "Water.hpp"
 
 #include <gtest/gtest.h>
@@ -149,7 +149,7 @@ TEST_F(ForageTest, StrengthDrivesAttractors) {
         SetState({Slot(true, 5000, c.ageShareOfLife * 200.0f, 200.0f), Slot(false, 0, 0, 0, 500.0f),
                   Slot(false, 0, 0, 0, 500.0f)});
         std::vector<Vec2> out{{1.0f, 1.0f}};
-        Attractors(mState, out);
+        Attractors(mState, WORLD_HOME, out);
         ASSERT_EQ(out.size(), c.attracts ? 1u : 0u) << c.ageShareOfLife;
         if (c.attracts) {
             EXPECT_EQ(out[0].x, 5000.0f);
@@ -164,10 +164,10 @@ TEST_F(ForageTest, StrengthDrivesAttractors) {
 TEST_F(ForageTest, BirdsComeByDayOnly) {
     OneFullBall(5000);
     std::vector<float> spots;
-    BirdSpots(mState, 0.3f, spots);
+    BirdSpots(mState, WORLD_HOME, 0.3f, spots);
     EXPECT_TRUE(spots.empty()) << "half presence is not more than half";
     EXPECT_FLOAT_EQ(Presence(GetBall(0), 0.3f), 0.5f);
-    BirdSpots(mState, 0.35f, spots);
+    BirdSpots(mState, WORLD_HOME, 0.35f, spots);
     ASSERT_EQ(spots.size(), 1u);
     EXPECT_EQ(spots[0], 5000.0f);
 
@@ -321,7 +321,7 @@ class ForageSoundTest : public ForageTest {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
             const float t = from + frame / 60.0f;
             mWater.mTime = t;
-            Sounds(mState, mWater, t, listenX, 0.0f, 1.0f, out, mRandom);
+            Sounds(mState, WORLD_HOME, mWater, t, listenX, 0.0f, 1.0f, out, mRandom);
             for (const SoundEvent& e : out) {
                 EXPECT_GE(e.mVolume, 0.03f);
                 EXPECT_LE(e.mVolume, 1.0f);
@@ -341,10 +341,10 @@ TEST_F(ForageSoundTest, FirstCallAndBackwardTimeAreSilent) {
     OneFullBall(5000);
     std::vector<SoundEvent> out{{SOUND_GULL_1, 1.0f}};
     // Whatever moment the first call falls on, nothing has happened since a previous one.
-    Sounds(mState, mWater, 1000.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
+    Sounds(mState, WORLD_HOME, mWater, 1000.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
     EXPECT_TRUE(out.empty());
     for (int i = 1; i <= 600; ++i) {
-        Sounds(mState, mWater, 1000.0f - i * 0.1f, 5000.0f, 0.0f, 1.0f, out, mRandom);
+        Sounds(mState, WORLD_HOME, mWater, 1000.0f - i * 0.1f, 5000.0f, 0.0f, 1.0f, out, mRandom);
         ASSERT_TRUE(out.empty()) << "time running backwards";
     }
 }
@@ -395,28 +395,33 @@ TEST_F(ForageSoundTest, NoDiveSoundUntilTheBallIsFullyThere) {
 
 TEST_F(ForageTest, NothingHappensAwayFromHome) {
     OneFullBall(5000);
-    SetCurrentWorld(WORLD_SOUTH);
+    const World& south = TestWorld(WORLD_SOUTH);
     std::vector<SoundEvent> out;
-    Sounds(mState, mWater, 100.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
-    Update(mState, 500.0f, 100.0f, *mWorld, mNoFish, mRandom);
+    Sounds(mState, WORLD_SOUTH, mWater, 100.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
+    Update(mState, 500.0f, 100.0f, south, mNoFish, mRandom);
     EXPECT_EQ(GetBall(0).mAge, 100.0f) << "the timers stand still";
     EXPECT_EQ(GetBall(1).mWait, 500.0f);
     std::vector<Vec2> points{{1, 1}};
-    Attractors(mState, points);
+    Attractors(mState, WORLD_SOUTH, points);
     EXPECT_TRUE(points.empty());
     std::vector<float> spots{1.0f};
-    BirdSpots(mState, 1.0f, spots);
+    BirdSpots(mState, WORLD_SOUTH, 1.0f, spots);
     EXPECT_TRUE(spots.empty());
     Lighting light;
-    EXPECT_EQ(NameAt(mState, mWater, light, 5000.0f, 90.0f, 100.0f, 1.0f), nullptr);
-    SpawnAt(mState, *mWorld, 12800.0f, mRandom);
+    light.begin(1.0f);
+    const Vec2 sprats = Center(GetBall(0), 100.0f);
+    EXPECT_EQ(NameAt(mState, WORLD_SOUTH, mWater, light, sprats.x, sprats.y, 100.0f, 1.0f), nullptr);
+    SpawnAt(mState, south, 12800.0f, mRandom);
     EXPECT_EQ(GetBall(0).mX, 5000.0f);
-    Sounds(mState, mWater, 101.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
+    Sounds(mState, WORLD_SOUTH, mWater, 101.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
     EXPECT_TRUE(out.empty());
+    // The same state asked about the home coast still has its ball.
+    Attractors(mState, WORLD_HOME, points);
+    EXPECT_EQ(points.size(), 1u);
+    EXPECT_STREQ(NameAt(mState, WORLD_HOME, mWater, light, sprats.x, sprats.y, 100.0f, 1.0f), "Sprats");
 
     // Back home after a long time away: the first call starts the clock again.
-    SetCurrentWorld(WORLD_HOME);
-    Sounds(mState, mWater, 2000.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
+    Sounds(mState, WORLD_HOME, mWater, 2000.0f, 5000.0f, 0.0f, 1.0f, out, mRandom);
     EXPECT_TRUE(out.empty());
     std::vector<ForageSave> kept;
     GetState(mState, kept);
@@ -430,7 +435,8 @@ TEST_F(ForageTest, NamesBirdsAndSprats) {
     const float t = 321.0f;
     BirdPose pose;
     ASSERT_TRUE(HarbourGull(1, t, 1.0f, pose));
-    EXPECT_STREQ(NameAt(mState, mWater, light, pose.mX + 10, pose.mY - 8, t, 1.0f), "Herring gull");
+    EXPECT_STREQ(NameAt(mState, WORLD_HOME, mWater, light, pose.mX + 10, pose.mY - 8, t, 1.0f),
+                 "Herring gull");
     // A moment when gannet 2 is clear of every other bird.
     float clearT = t;
     for (bool clear = false; !clear; clearT += 0.5f) {
@@ -444,21 +450,23 @@ TEST_F(ForageTest, NamesBirdsAndSprats) {
             clear = clear && (std::fabs(gull.mX - pose.mX) > 30.0f || std::fabs(gull.mY - pose.mY) > 22.0f);
         }
         if (clear) {
-            EXPECT_STREQ(NameAt(mState, mWater, light, pose.mX - 12, pose.mY + 9, clearT, 1.0f),
+            EXPECT_STREQ(NameAt(mState, WORLD_HOME, mWater, light, pose.mX - 12, pose.mY + 9, clearT, 1.0f),
                          "Northern gannet");
-            EXPECT_EQ(NameAt(mState, mWater, light, pose.mX - 15, pose.mY, clearT, 1.0f), nullptr);
+            EXPECT_EQ(NameAt(mState, WORLD_HOME, mWater, light, pose.mX - 15, pose.mY, clearT, 1.0f),
+                      nullptr);
         }
     }
     const Vec2 c = Center(GetBall(0), t);
-    EXPECT_STREQ(NameAt(mState, mWater, light, c.x, c.y + 0.5f * 0.6f * 60.0f, t, 1.0f), "Sprats");
-    EXPECT_EQ(NameAt(mState, mWater, light, c.x, c.y + 0.65f * 60.0f, t, 1.0f), nullptr)
+    EXPECT_STREQ(NameAt(mState, WORLD_HOME, mWater, light, c.x, c.y + 0.5f * 0.6f * 60.0f, t, 1.0f),
+                 "Sprats");
+    EXPECT_EQ(NameAt(mState, WORLD_HOME, mWater, light, c.x, c.y + 0.65f * 60.0f, t, 1.0f), nullptr)
         << "outside the flat ellipse";
     SetLanguage(LANG_DE);
-    EXPECT_STREQ(NameAt(mState, mWater, light, c.x, c.y, t, 1.0f), "Sprotten");
+    EXPECT_STREQ(NameAt(mState, WORLD_HOME, mWater, light, c.x, c.y, t, 1.0f), "Sprotten");
     ASSERT_TRUE(HarbourGull(0, t, 1.0f, pose));
-    EXPECT_STREQ(NameAt(mState, mWater, light, pose.mX, pose.mY, t, 1.0f), "Silbermöwe");
+    EXPECT_STREQ(NameAt(mState, WORLD_HOME, mWater, light, pose.mX, pose.mY, t, 1.0f), "Silbermöwe");
     // At night the birds are gone and the harbour gulls with them.
-    EXPECT_EQ(NameAt(mState, mWater, light, pose.mX, pose.mY, t, 0.1f), nullptr);
+    EXPECT_EQ(NameAt(mState, WORLD_HOME, mWater, light, pose.mX, pose.mY, t, 0.1f), nullptr);
 }
 
 // Without sheets the sprats are ellipses and the birds shapes; the pictures land where the module
@@ -497,7 +505,8 @@ TEST_F(ForageTest, DrawsFromShapesWithoutSheets) {
     canvas.clear();
     DrawBirds(view, mState);
     EXPECT_TRUE(AnyNear(canvas, 200, 150, 4, 244, 244, 238, 40));
-    SetCurrentWorld(WORLD_SOUTH);
+    view.mWorldIndex = WORLD_SOUTH;
+    view.mWorld = &TestWorld(WORLD_SOUTH);
     canvas.clear();
     DrawBirds(view, mState);
     DrawHarbourGulls(view);
@@ -517,7 +526,7 @@ void StepCoast(Coast& c, const World& world, const Water& water, int frame, floa
     const float t = t0 + static_cast<float>(frame) / 60.0f;
     Update(c.mState, minutesPerFrame, t, world, sNoFish, c.mRandom);
     std::vector<SoundEvent> out;
-    Sounds(c.mState, water, t, Forage::GetBall(c.mState, 0).mX, 0.0f, 1.0f, out, c.mRandom);
+    Sounds(c.mState, world.kind(), water, t, Forage::GetBall(c.mState, 0).mX, 0.0f, 1.0f, out, c.mRandom);
     c.mHeard.insert(c.mHeard.end(), out.begin(), out.end());
 }
 
@@ -581,7 +590,6 @@ TEST_F(ForageTest, TwoStatesSideBySideKeepToThemselvesAndASeedReplaysExactly) {
     ExpectSameCoast(a, aloneA, "A beside B");
     ExpectSameCoast(b, aloneB, "B beside A");
 
-    GameSrand(12345u);
     Coast again;
     start(again, 7u);
     for (int n = 0; n < FRAMES; ++n) {

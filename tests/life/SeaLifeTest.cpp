@@ -1,5 +1,6 @@
 #include "SeaLife.hpp"
 #include "../support/FrameViewAt.hpp"
+#include "../support/ProcessState.hpp"
 #include "../support/SoftwareCanvas.hpp"
 #include "CRandom.hpp"
 #include "Fish.hpp"
@@ -9,7 +10,6 @@
 #include "Lang.hpp"
 #include "Lighting.hpp"
 #include "MathUtil.hpp"
-#include "../support/ProcessState.hpp"
 #include "Seabed.hpp"
 #include "World.hpp"
 
@@ -405,9 +405,9 @@ TEST_F(SeaLifeTest, NothingHappensInTheSouthernOcean) {
     mPop.mFish = {MakeFish(SPECIES_HERRING, {SX + 40.0f, SY}, 25.0f)};
     std::vector<SharkSave> before;
     GetState(mState, before);
-    SetCurrentWorld(WORLD_SOUTH);
+    const World& south = TestWorld(WORLD_SOUTH);
     for (int n = 0; n < 10; ++n) {
-        step(100);
+        Update(mState, 100, south, mPop, mRod, nullptr, 0.0f, mRandom);
     }
     std::vector<SharkSave> after;
     GetState(mState, after);
@@ -417,8 +417,7 @@ TEST_F(SeaLifeTest, NothingHappensInTheSouthernOcean) {
         EXPECT_EQ(after[i].mHungerS, before[i].mHungerS) << i;
     }
     EXPECT_TRUE(mPop.mFish[0].mAlive);
-    EXPECT_EQ(NameAt(mState, mWorld, mBright, SX, SY, 0.0f), nullptr);
-    SetCurrentWorld(WORLD_HOME);
+    EXPECT_EQ(NameAt(mState, south, mBright, SX, SY, 0.0f), nullptr);
     EXPECT_STREQ(NameAt(mState, mWorld, mBright, SX, SY, 0.0f), "Blue shark");
 }
 
@@ -655,8 +654,7 @@ TEST_F(SeaLifeTest, TwoStatesSideBySideKeepToThemselvesAndASeedReplaysExactly) {
     ExpectSameSea(a, aloneA, "A beside B");
     ExpectSameSea(b, aloneB, "B beside A");
 
-    // The same seed and script replay it exactly, whatever the process-wide generator holds.
-    GameSrand(12345u);
+    // The same seed and script replay it exactly.
     Sea again;
     StartSea(again, mWorld, 7u, 0, 25.0f, &lure);
     for (int n = 0; n < FRAMES; ++n) {

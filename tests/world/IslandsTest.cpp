@@ -1,5 +1,7 @@
 #include "Islands.hpp"
 #include "../support/ProcessState.hpp"
+#include "CRandom.hpp"
+#include "World.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +14,16 @@ class IslandsTest : public ::testing::Test {
 
 } // namespace
 
-TEST_F(IslandsTest, WorldSwitchRejectsUnknownWorlds) {
-    SetCurrentWorld(WORLD_SOUTH);
-    EXPECT_EQ(CurrentWorld(), WORLD_SOUTH);
-    SetCurrentWorld(7);
-    EXPECT_EQ(CurrentWorld(), WORLD_HOME);
-    SetCurrentWorld(WORLD_SOUTH);
-    SetCurrentWorld(-1);
-    EXPECT_EQ(CurrentWorld(), WORLD_HOME);
+TEST_F(IslandsTest, UnknownWorldKindsAreTheHomeCoast) {
+    GameRandom rng;
+    World w;
+    w.generate(WORLD_SOUTH, WORLD_SEED_SOUTH, rng);
+    EXPECT_EQ(w.kind(), WORLD_SOUTH);
+    w.generate(7, WORLD_SEED_HOME, rng);
+    EXPECT_EQ(w.kind(), WORLD_HOME);
+    w.generate(WORLD_SOUTH, WORLD_SEED_SOUTH, rng);
+    w.generate(-1, WORLD_SEED_HOME, rng);
+    EXPECT_EQ(w.kind(), WORLD_HOME);
 }
 
 TEST_F(IslandsTest, SeedsPerWorld) {
@@ -55,13 +59,11 @@ TEST_F(IslandsTest, TablesPerWorld) {
     EXPECT_FLOAT_EQ(south[0].mHeight, 190.0f);
     EXPECT_EQ(south[0].mSeed, 1206u);
 
-    // Anything unknown is the home coast, and the tables never ask the engine's current world.
-    SetCurrentWorld(WORLD_SOUTH);
+    // Anything unknown is the home coast, whichever table was asked for last.
     EXPECT_EQ(GetIslands(WORLD_HOME, count), home);
     EXPECT_EQ(count, 6);
     EXPECT_EQ(GetIslands(7, count), home);
     EXPECT_EQ(GetIslands(-1, count), home);
-    SetCurrentWorld(WORLD_HOME);
     EXPECT_EQ(GetIslands(WORLD_SOUTH, count), south);
     EXPECT_EQ(count, 1);
 }
@@ -112,4 +114,39 @@ TEST_F(IslandsTest, ViewLiftNearIslands) {
     }
     EXPECT_NEAR(IslandViewLift(WORLD_SOUTH, 18500), 0.3f, 1e-6f);
     EXPECT_FLOAT_EQ(IslandViewLift(WORLD_SOUTH, 11600), 0.0f);
+}
+
+// A world of each kind in one process: each answers the island questions for its own kind, asked
+// in turns.
+TEST_F(IslandsTest, AHomeAndASouthWorldSideBySideAnswerForTheirOwnKind) {
+    GameRandom rng;
+    World south;
+    World home;
+    south.generate(WORLD_SOUTH, WORLD_SEED_SOUTH, rng);
+    home.generate(WORLD_HOME, WORLD_SEED_HOME, rng);
+    struct Expect {
+        const World* mWorld;
+        int mIslands;
+        IslandKind mFirst;
+        float mBeachAt1160;
+        float mLiftAt11600;
+        float mLiftAt18500;
+    };
+    const Expect expects[] = {{&home, 6, ISLAND_FOREST, 1.0f, 162.0f / 720.0f, 0.3f},
+                              {&south, 1, ISLAND_ARCH, 0.0f, 0.0f, 0.3f}};
+    for (int round = 0; round < 2; ++round) {
+        for (const Expect& e : expects) {
+            const int kind = e.mWorld->kind();
+            SCOPED_TRACE(kind);
+            int count = 0;
+            const IslandDef* islands = GetIslands(kind, count);
+            ASSERT_EQ(count, e.mIslands);
+            EXPECT_EQ(islands[0].mKind, e.mFirst);
+            EXPECT_NEAR(BeachInfluence(kind, 1160.0f), e.mBeachAt1160, 1e-5f);
+            EXPECT_NEAR(IslandViewLift(kind, 11600.0f), e.mLiftAt11600, 1e-5f);
+            EXPECT_NEAR(IslandViewLift(kind, 18500.0f), e.mLiftAt18500, 1e-5f);
+        }
+    }
+    // The beach island raises only the home seabed.
+    EXPECT_LT(home.groundDepthM(11600.0f), south.groundDepthM(11600.0f));
 }

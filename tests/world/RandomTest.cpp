@@ -7,29 +7,56 @@
 // Reference values were worked out by hand (32-bit wrap-around arithmetic).
 
 TEST(GameRandom, ReproducesTheClassicLcgSequence) {
-    GameSrand(1);
-    EXPECT_EQ(GameRand(), 41);
-    EXPECT_EQ(GameRand(), 18467);
-    EXPECT_EQ(GameRand(), 6334);
+    GameRandom fresh;
+    EXPECT_EQ(fresh.state(), GAME_RAND_START_SEED);
+    EXPECT_EQ(fresh.next(), 41);
+    EXPECT_EQ(fresh.next(), 18467);
+    EXPECT_EQ(fresh.next(), 6334);
 
     // The state is the seed itself, so seeding with the home world seed starts here.
-    GameSrand(20261029u);
-    EXPECT_EQ(GameRandState(), 20261029u);
-    EXPECT_EQ(GameRand(), 5441);
-    EXPECT_EQ(GameRand(), 12533);
-    EXPECT_EQ(GameRand(), 3903);
-    EXPECT_EQ(GameRandState(), 255815150u);
+    GameRandom rng(7u);
+    rng.seed(20261029u);
+    EXPECT_EQ(rng.state(), 20261029u);
+    EXPECT_EQ(rng.next(), 5441);
+    EXPECT_EQ(rng.next(), 12533);
+    EXPECT_EQ(rng.next(), 3903);
+    EXPECT_EQ(rng.state(), 255815150u);
+    EXPECT_EQ(GameRandom(20261029u).next(), 5441);
 }
 
 TEST(GameRandom, OutputsStayInRangeAndFrandIsScaled) {
-    GameSrand(1);
-    EXPECT_FLOAT_EQ(Frand(), 41.0f / 32767.0f);
-    GameSrand(0xDEADBEEFu);
+    GameRandom rng(1);
+    EXPECT_FLOAT_EQ(rng.frand(), 41.0f / 32767.0f);
+    rng.seed(0xDEADBEEFu);
     for (int i = 0; i < 100000; ++i) {
-        int v = GameRand();
+        int v = rng.next();
         ASSERT_GE(v, 0);
         ASSERT_LE(v, GAME_RAND_MAX);
     }
+}
+
+TEST(GameRandom, TwoGeneratorsKeepTheirOwnSequences) {
+    // Drawn in turns, each gives what it gives alone; seeding or drawing one never moves the other.
+    GameRandom a(1);
+    GameRandom b(20261029u);
+    const int wantA[] = {41, 18467, 6334};
+    const int wantB[] = {5441, 12533, 3903};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.next(), wantA[i]) << i;
+        EXPECT_EQ(b.next(), wantB[i]) << i;
+    }
+    EXPECT_EQ(b.state(), 255815150u);
+    const unsigned aState = a.state();
+    b.seed(0xDEADBEEFu);
+    for (int i = 0; i < 1000; ++i) {
+        b.next();
+    }
+    EXPECT_EQ(a.state(), aState);
+    // A copy goes on from where the original stood, independently.
+    GameRandom copy = a;
+    const int next = a.next();
+    EXPECT_EQ(copy.next(), next);
+    EXPECT_EQ(copy.state(), a.state());
 }
 
 TEST(WorldRngTest, FirstStatesMatchHandComputedXorshift) {

@@ -1,11 +1,14 @@
 #include "Water.hpp"
-#include "Islands.hpp"
 #include "../support/ProcessState.hpp"
+#include "Islands.hpp"
 #include "WaterColor.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -109,9 +112,9 @@ TEST_F(WaterColorTest, FogAndUnderwaterLighting) {
     ExpectColor(LitUnderwater(view, red, 5.0f, 1.0f), 196, 40, 36, 200);
 }
 
-// The painters not yet handed their view read the stored world and light; they must see the same
-// colours as those that are.
-TEST_F(WaterColorTest, StoredLightGivesTheViewsColours) {
+// Every colour comes from the view alone: its world and its daylight (clamped), asked in any
+// order. Fully lit things keep the day fog of their world, unlit ones are the water itself.
+TEST_F(WaterColorTest, EachViewGetsTheColoursOfItsOwnWorldAndLight) {
     const SDL_Color c = Rgba(200, 90, 40, 180);
     struct Case {
         int mWorld;
@@ -122,21 +125,43 @@ TEST_F(WaterColorTest, StoredLightGivesTheViewsColours) {
                           {WORLD_HOME, 0.2f, 40.0f},
                           {WORLD_SOUTH, 0.0f, 12.0f},
                           {WORLD_SOUTH, 2.0f, 80.0f}};
-    for (const Case& k : cases) {
+    struct Seen {
+        SDL_Color mWater, mFog, mLit;
+    };
+    auto see = [&c](const Case& k) {
         FrameView view;
         view.mWorldIndex = k.mWorld;
         view.mDaylight = k.mDaylight;
-        SetCurrentWorld(k.mWorld);
-        SetWaterLight(k.mDaylight);
-        const SDL_Color a = WaterColorAtDepth(k.mDepthM);
-        const SDL_Color b = WaterColorAtDepth(view, k.mDepthM);
-        EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << k.mWorld << " " << k.mDaylight;
-        const SDL_Color f = FoggedByDepthDay(c, k.mDepthM);
-        const SDL_Color g = FoggedByDepthDay(k.mWorld, c, k.mDepthM);
-        EXPECT_TRUE(f.r == g.r && f.g == g.g && f.b == g.b && f.a == g.a) << k.mWorld;
-        const SDL_Color l = LitUnderwater(c, k.mDepthM, 0.4f);
-        const SDL_Color m = LitUnderwater(view, c, k.mDepthM, 0.4f);
-        EXPECT_TRUE(l.r == m.r && l.g == m.g && l.b == m.b && l.a == m.a) << k.mWorld << " " << k.mDaylight;
+        return Seen{WaterColorAtDepth(view, k.mDepthM), FoggedByDepth(view, c, k.mDepthM),
+                    LitUnderwater(view, c, k.mDepthM, 0.4f)};
+    };
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    std::vector<Seen> first;
+    for (const Case& k : cases) {
+        first.push_back(see(k));
+        FrameView view;
+        view.mWorldIndex = k.mWorld;
+        view.mDaylight = std::clamp(k.mDaylight, 0.0f, 1.0f);
+        EXPECT_TRUE(same(WaterColorAtDepth(view, k.mDepthM), first.back().mWater))
+            << k.mWorld << " " << k.mDaylight;
+        const SDL_Color lit = LitUnderwater(view, c, k.mDepthM, 1.0f);
+        const SDL_Color day = FoggedByDepthDay(k.mWorld, c, k.mDepthM);
+        EXPECT_TRUE(lit.r == day.r && lit.g == day.g && lit.b == day.b && lit.a == c.a) << k.mWorld;
+        const SDL_Color dark = LitUnderwater(view, c, k.mDepthM, 0.0f);
+        const SDL_Color water = first.back().mWater;
+        EXPECT_TRUE(dark.r == water.r && dark.g == water.g && dark.b == water.b && dark.a == c.a) << k.mWorld;
+    }
+    // The two worlds' waters differ at the same depth and light.
+    FrameView home;
+    FrameView south;
+    south.mWorldIndex = WORLD_SOUTH;
+    EXPECT_FALSE(same(WaterColorAtDepth(home, 12.0f), WaterColorAtDepth(south, 12.0f)));
+    // Asked again backwards, every view still sees what it saw first.
+    for (size_t i = std::size(cases); i-- > 0;) {
+        const Seen again = see(cases[i]);
+        EXPECT_TRUE(same(again.mWater, first[i].mWater) && same(again.mFog, first[i].mFog) &&
+                    same(again.mLit, first[i].mLit))
+            << i;
     }
 }
 

@@ -1,7 +1,7 @@
+#include "../support/ProcessState.hpp"
 #include "CRandom.hpp"
 #include "Islands.hpp"
 #include "Lang.hpp"
-#include "../support/ProcessState.hpp"
 #include "World.hpp"
 
 #include <gtest/gtest.h>
@@ -152,8 +152,9 @@ TEST_F(WorldQueriesTest, TwoWorldsAnswerForThemselves) {
         homeDepth.push_back(home.groundDepthM(x));
         southDepth.push_back(south.groundDepthM(x));
     }
-    // Asked in turns, with the engine's current world set to the other one: nothing is shared.
-    SetCurrentWorld(WORLD_SOUTH);
+    // Asked in turns: nothing is shared.
+    EXPECT_EQ(home.kind(), WORLD_HOME);
+    EXPECT_EQ(south.kind(), WORLD_SOUTH);
     size_t i = 0;
     float w[SUBSTRATE_COUNT];
     for (float x = 0.0f; x <= 20000.0f; x += 250.0f, ++i) {
