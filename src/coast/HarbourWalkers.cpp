@@ -131,8 +131,10 @@ void DrawWalker(Painter& p, const Walker& wk, const RouteState& st, int idx, flo
 } // namespace
 
 void DanceClock::step(float dtS, float daylight) {
-    if (!std::isfinite(dtS) || !std::isfinite(mPhase)) {
+    if (!std::isfinite(mPhase)) {
         mPhase = 0.0f;
+    }
+    if (!std::isfinite(dtS)) {
         return;
     }
     const float dt = std::clamp(dtS, 0.0f, MAX_DANCE_STEP_S);

@@ -69,7 +69,7 @@ struct RouteState {
     int waitAt = -1; // waypoint being waited at, -1 while walking
 };
 
-// Ground y of the home coast's beach island, where the islanders live, whichever world is current.
+// Ground y of the home coast's beach island, where the islanders live.
 float IslandWalkY(float x);
 // Foot y of a waypoint's kind of path at x.
 float PathY(const Waypoint& wp, float x, float deckY);

@@ -73,6 +73,16 @@ void Game::reset() {
         mTime.setHour(mStart.mStartHour);
     }
     mLineRateMps = 0.0f;
+    refreshDaylight();
+}
+
+// The light of the clock as it stands, so that a new or loaded game is drawn in its own light
+// before its first step.
+void Game::refreshDaylight() {
+    mDaylight = mTime.daylight();
+    mTwilight = mTime.twilight();
+    mLandLight = Daylight::LandLight(mDaylight);
+    mFloodlightOn = Daylight::FloodlightOn(mFloodlightMode, mDaylight);
 }
 
 void Game::step(int dtMs, const Controls& controls, Events& events) {
@@ -170,12 +180,9 @@ void Game::stepDaytime(int dtMs, bool fastForward) {
     Forage::Attractors(mForage, mWorld.kind(), mAttractors);
     mFishes.setForage(mAttractors);
 
-    mDaylight = mTime.daylight();
-    mTwilight = mTime.twilight();
-    mLandLight = Daylight::LandLight(mDaylight);
+    refreshDaylight();
     mFishes.setDaytime(mDaylight, mTwilight);
     mBoat.setAmbient(mDaylight, mTwilight);
-    mFloodlightOn = Daylight::FloodlightOn(mFloodlightMode, mDaylight);
 }
 
 void Game::stepLights() {

@@ -120,6 +120,7 @@ class Game {
     void stepDaytime(int dtMs, bool fastForward);
     void stepGear(int dtMs, bool giveLine, bool reel, Events& events);
     void stepLights();
+    void refreshDaylight();
     void handleRodEvents(Events& events);
     void netHauled(Events& events);
     void loseLure(const char* what, Events& events);

@@ -78,6 +78,7 @@ void Game::setState(const SaveState& st) {
     mTime = TimeOfDay();
     mTime.setDay(std::clamp(st.mDay, 1, SaveGame::MAX_DAY));
     mTime.setHour(std::clamp(st.mHour, 0.0f, 23.99f));
+    refreshDaylight();
 
     const float boatX =
         std::isfinite(st.mBoatX) ? std::clamp(st.mBoatX, BOAT_MIN_X, BOAT_MAX_X) : GAME_START_X_DEFAULT;

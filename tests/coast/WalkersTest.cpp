@@ -329,24 +329,31 @@ TEST_F(WalkersTest, IslandersGatherAtTheFireAtNine) {
     }
 }
 
-TEST_F(WalkersTest, DancePhaseKeepsAnEvenTempo) {
-    // At dusk, long into a session, a 16 ms frame moves the dance on a little and never backwards.
-    DancePhase(3600.0f, 0.3f);
-    const float before = DancePhase(3600.0f, 0.3f);
-    const float after = DancePhase(3600.016f, 0.3f);
-    EXPECT_GT(after - before, 0.0f);
-    EXPECT_LE(after - before, 0.04f);
-    // The clock set back (a new game) or leaping (a long stall) moves it at most one short step.
+TEST_F(WalkersTest, DanceClockKeepsAnEvenTempo) {
+    // A 16 ms step moves the dance on a little, slower at dusk than by day, and never backwards.
+    DanceClock dusk;
+    dusk.step(0.016f, 0.3f);
+    EXPECT_GT(dusk.mPhase, 0.0f);
+    EXPECT_NEAR(dusk.mPhase, 0.016f * (0.55f + 0.45f * 0.3f) * 2.0f, 1e-6f);
+    DanceClock day;
+    day.step(0.016f, 1.0f);
+    EXPECT_GT(day.mPhase, dusk.mPhase);
+    // A long stall moves it at most one short step; a bad step or daylight never makes it jump.
     struct Case {
-        float from, to;
+        float mDtS;
+        float mDaylight;
+        float mMaxStep;
     };
-    const Case cases[] = {{3600.0f, 10.0f}, {10.0f, 5000.0f}, {5000.0f, 5000.0f}};
+    const Case cases[] = {{5000.0f, 1.0f, 0.2f}, {-3.0f, 1.0f, 0.0f}, {0.016f, NAN, 0.04f}, {0.0f, 0.5f, 0.0f}};
     for (const Case& c : cases) {
-        const float a = DancePhase(c.from, 1.0f);
-        const float b = DancePhase(c.to, 1.0f);
-        EXPECT_GE(b - a, 0.0f) << c.from << " " << c.to;
-        EXPECT_LE(b - a, 0.2f + 1e-5f) << c.from << " " << c.to;
+        DanceClock clock;
+        clock.mPhase = 10.0f;
+        clock.step(c.mDtS, c.mDaylight);
+        EXPECT_GE(clock.mPhase, 10.0f) << c.mDtS;
+        EXPECT_LE(clock.mPhase - 10.0f, c.mMaxStep + 1e-5f) << c.mDtS;
     }
+    // Two clocks are two dances.
+    EXPECT_NE(dusk.mPhase, day.mPhase);
 }
 
 TEST_F(WalkersTest, DoorsOpenForThoseGoingThrough) {
