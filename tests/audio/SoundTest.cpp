@@ -49,6 +49,11 @@ class Sound : public ::testing::Test {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         mSound.init();
         ASSERT_TRUE(mSound.isOpen()) << "the dummy driver opens; the data folder is the working folder";
+        // The mixer marks a channel paused with the tick count, which reads 0 in the first
+        // millisecond after SDL starts: a pause then would not show as one.
+        while (SDL_GetTicks() == 0) {
+            SDL_Delay(1);
+        }
     }
     void settle(float load, float speed, float rate) {
         mSound.update(load, speed, false, 1.0f, rate, SETTLE_MS);
