@@ -9,12 +9,13 @@
 #include "HarbourPaint.hpp"
 #include "KelvoraEngine.hpp"
 #include "Log.hpp"
+#include "Measure.hpp"
 #include "Platform.hpp"
+#include "Scene.hpp"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,25 +29,13 @@ constexpr int FRAME_PAIRS = 150;
 constexpr double WALKER_STATE_TARGET_MS = 0.1;
 constexpr float FRAME_HOURS = 16.0f / 1000.0f / 48.0f; // a 16 ms frame of clock at the normal rate
 
-double ThreadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1.0e6;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) {
-        return 0.0;
-    }
-    std::sort(v.begin(), v.end());
-    const size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
+using Measure::Samples;
+using Measure::Timer;
 
 // A fresh game at the harbour at a clock hour, the camera settled.
 void StartAtHarbour(KelvoraEngine& engine, float hour) {
-    engine.mStartX = 600.0f;
-    engine.mStartHour = hour;
+    engine.mLaunch.mStart.mStartX = 600.0f;
+    engine.mLaunch.mStart.mStartHour = hour;
     engine.resetGame();
     engine.updateCamera(100000);
 }
@@ -67,40 +56,39 @@ std::vector<float> HarbourDoors() {
 // Walker state work at the harbour: the roster placed once as the layers draw it, plus each door.
 void MeasureWalkerState(KelvoraEngine& engine, float hour) {
     StartAtHarbour(engine, hour);
-    FrameView view = engine.frameView();
+    FrameView view = SceneView(engine.mGame, engine.mCamera);
     const std::vector<float> doors = HarbourDoors();
     const std::vector<Harbour::Walker>& roster = Harbour::Walkers();
     const size_t harbourWalkers = static_cast<size_t>(std::count_if(
         roster.begin(), roster.end(), [](const Harbour::Walker& wk) { return wk.mLayer <= 2; }));
-    std::vector<double> ms;
+    Samples ms;
     int visible = 0;
     float openSum = 0.0f;
     for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
         view.mHour = hour + FRAME_HOURS * static_cast<float>(frame);
         Harbour::Painter p(view);
-        const double c0 = ThreadCpuMs();
-        visible = 0;
-        for (const Harbour::Walker& wk : roster) {
-            if (wk.mLayer > 2) {
-                continue;
+        const double cpu = Measure::TimeMs(Timer::CPU, [&] {
+            visible = 0;
+            for (const Harbour::Walker& wk : roster) {
+                if (wk.mLayer > 2) {
+                    continue;
+                }
+                Harbour::RouteState st;
+                visible += Harbour::WalkerState(wk, view.mHour, Harbour::WALKER_PIER_DECK_Y, st) ? 1 : 0;
             }
-            Harbour::RouteState st;
-            visible += Harbour::WalkerState(wk, view.mHour, Harbour::WALKER_PIER_DECK_Y, st) ? 1 : 0;
-        }
-        for (float door : doors) {
-            openSum += Harbour::DoorOpen(p, door);
-        }
-        const double c1 = ThreadCpuMs();
+            for (float door : doors) {
+                openSum += Harbour::DoorOpen(p, door);
+            }
+        });
         if (frame >= WARMUP_FRAMES) {
-            ms.push_back(c1 - c0);
+            ms.add(cpu);
         }
     }
-    const double median = Percentile(ms, 0.5);
-    std::printf(
-        "walkers: state work at the harbour %05.2f h (%d of %zu harbour walkers visible, %zu door queries) "
-        "median %.4f ms, p95 %.4f ms (< %.1f): %s\n",
-        static_cast<double>(hour), visible, harbourWalkers, doors.size(), median, Percentile(ms, 0.95),
-        WALKER_STATE_TARGET_MS, median < WALKER_STATE_TARGET_MS ? "met" : "MISSED");
+    const double median = ms.median();
+    std::printf("walkers: state work at the harbour %05.2f h (%d of %zu harbour walkers visible, %zu door "
+                "queries) %s (< %.1f): %s\n",
+                static_cast<double>(hour), visible, harbourWalkers, doors.size(), ms.figures(4).c_str(),
+                WALKER_STATE_TARGET_MS, Measure::Verdict(median < WALKER_STATE_TARGET_MS));
     if (openSum < 0.0f) {
         std::printf("(impossible door opening)\n");
     }
@@ -109,32 +97,32 @@ void MeasureWalkerState(KelvoraEngine& engine, float hour) {
 // The three harbour figure layers drawn, from the sheet and painted, frame by frame in turn.
 void MeasureLayers(KelvoraEngine& engine, float hour) {
     StartAtHarbour(engine, hour);
-    FrameView view = engine.frameView();
-    std::vector<double> sheetMs, paintMs;
+    FrameView view = SceneView(engine.mGame, engine.mCamera);
+    Samples sheetMs, paintMs;
     for (int frame = 0; frame < 2 * (WARMUP_FRAMES + MEASURED_FRAMES); ++frame) {
         const bool painted = frame % 2 == 1;
         view.mHour = hour + FRAME_HOURS * static_cast<float>(frame / 2);
         Harbour::SetFiguresProcedural(painted);
-        const double c0 = ThreadCpuMs();
-        {
-            Harbour::Painter p(view);
-            for (int layer = 0; layer < 2; ++layer) {
-                Harbour::DrawWalkers(p, layer, Harbour::WALKER_PIER_DECK_Y);
+        const double cpu = Measure::TimeMs(Timer::CPU, [&] {
+            {
+                Harbour::Painter p(view);
+                for (int layer = 0; layer < 2; ++layer) {
+                    Harbour::DrawWalkers(p, layer, Harbour::WALKER_PIER_DECK_Y);
+                }
+                p.flush();
             }
-            p.flush();
-        }
-        Harbour::DrawPierPeople(view, Harbour::WALKER_PIER_DECK_Y);
-        SDL_RenderFlush(GlobalGameRenderer);
-        const double c1 = ThreadCpuMs();
+            Harbour::DrawPierPeople(view, Harbour::WALKER_PIER_DECK_Y);
+            SDL_RenderFlush(GlobalGameRenderer);
+        });
         SDL_RenderPresent(GlobalGameRenderer);
         if (frame >= 2 * WARMUP_FRAMES) {
-            (painted ? paintMs : sheetMs).push_back(c1 - c0);
+            (painted ? paintMs : sheetMs).add(cpu);
         }
     }
     Harbour::SetFiguresProcedural(false);
     std::printf("walkers: harbour figure layers at %05.2f h, cpu incl. software fill: from the sheet median "
                 "%.3f ms, painted median %.3f ms%s\n",
-                static_cast<double>(hour), Percentile(sheetMs, 0.5), Percentile(paintMs, 0.5),
+                static_cast<double>(hour), sheetMs.median(), paintMs.median(),
                 Harbour::FigureSheetLoaded() ? "" : " (no sheet: both painted)");
 }
 
@@ -142,24 +130,24 @@ void MeasureLayers(KelvoraEngine& engine, float hour) {
 void MeasureHarbourFrames(KelvoraEngine& engine, float hour) {
     StartAtHarbour(engine, hour);
     const HeldInput noKeys;
-    std::vector<double> sheetMs, paintMs;
+    Samples sheetMs, paintMs;
     for (int frame = 0; frame < 2 * (WARMUP_FRAMES + FRAME_PAIRS); ++frame) {
         const bool painted = frame % 2 == 1;
         Harbour::SetFiguresProcedural(painted);
-        const double c0 = ThreadCpuMs();
-        engine.update(16, noKeys);
-        engine.renderFrame();
-        const double c1 = ThreadCpuMs();
+        const double cpu = Measure::TimeMs(Timer::CPU, [&] {
+            engine.update(16, noKeys);
+            engine.renderFrame();
+        });
         SDL_RenderPresent(GlobalGameRenderer);
         if (frame >= 2 * WARMUP_FRAMES) {
-            (painted ? paintMs : sheetMs).push_back(c1 - c0);
+            (painted ? paintMs : sheetMs).add(cpu);
         }
     }
     Harbour::SetFiguresProcedural(false);
     std::printf(
         "walkers: harbour frame at %05.2f h (update + build cpu) with the sheet median %.3f ms, painted "
         "median %.3f ms\n",
-        static_cast<double>(hour), Percentile(sheetMs, 0.5), Percentile(paintMs, 0.5));
+        static_cast<double>(hour), sheetMs.median(), paintMs.median());
 }
 
 } // namespace
@@ -176,8 +164,8 @@ int main() {
     extlib_debug_filter = 1;
 
     KelvoraEngine engine;
-    engine.mNoSave = true;
-    engine.mNoSplash = true;
+    engine.mLaunch.mNoSave = true;
+    engine.mLaunch.mNoSplash = true;
     engine.init(1280, 720, nullptr);
     std::printf("figure sheet: %s\n", Harbour::FigureSheetLoaded() ? "loaded" : "missing (painted figures)");
     for (float hour : {8.0f, 12.0f, 19.0f}) {

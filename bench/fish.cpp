@@ -4,11 +4,11 @@
 #include "CRandom.hpp"
 #include "FishingRod.hpp"
 #include "Islands.hpp"
+#include "Measure.hpp"
 #include "Water.hpp"
 #include "World.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -26,15 +26,9 @@ struct Scenario {
     bool mLureInSchool;
 };
 
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
-    return v[i];
-}
-
-bool Run(const World& world, const Scenario& scenario, float schoolX, float schoolY) {
+bool Run(const World& world, const Scenario& scenario, float schoolX, float schoolY, GameRandom& rng) {
     FishPopulation fish;
-    fish.generate(world, WORLD_SEED_HOME + 1, ProcessRandom());
+    fish.generate(world, WORLD_SEED_HOME + 1, rng);
     Water water;
     Boat boat;
     boat.reset(scenario.mBoatX, 1);
@@ -44,40 +38,37 @@ bool Run(const World& world, const Scenario& scenario, float schoolX, float scho
         rod.mState = FishingRod::STATE_IN_WATER;
         rod.mPos = {schoolX, schoolY};
     }
-    std::vector<double> times;
-    times.reserve(MEASURED_FRAMES);
+    Measure::Samples times;
     for (int frame = 0; frame < WARMUP_FRAMES + MEASURED_FRAMES; ++frame) {
         water.update(FRAME_MS);
         fish.addRecoveryTime(FRAME_MS * 1.25f / 1000.0f);
-        auto start = std::chrono::steady_clock::now();
-        fish.update(FRAME_MS, world, water, boat, rod, ProcessRandom());
-        auto end = std::chrono::steady_clock::now();
+        const double ms = Measure::TimeMs(Measure::Timer::WALL,
+                                          [&] { fish.update(FRAME_MS, world, water, boat, rod, rng); });
         // Keep the lure available so that fish keep inspecting it.
         rod.mBiteFish = -1;
         rod.mEvents.clear();
         if (frame >= WARMUP_FRAMES) {
-            times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            times.add(ms);
         }
     }
     int visible = 0;
     for (const Fish& f : fish.mFish) {
         visible += (f.mAlive && std::abs(f.mPos.x - boat.mX) < 640.0f) ? 1 : 0;
     }
-    double median = Percentile(times, 0.5);
-    double p95 = Percentile(times, 0.95);
-    std::printf("fish update, %-28s median %.4f ms, p95 %.4f ms, max %.4f ms (%zu fish, %d within 64 m)\n",
-                scenario.mName, median, p95, Percentile(times, 1.0), fish.mFish.size(), visible);
-    return median < TARGET_MEDIAN_MS;
+    std::printf("fish update, %-28s %s, max %.4f ms (%zu fish, %d within 64 m)\n", scenario.mName,
+                times.figures(4).c_str(), times.max(), fish.mFish.size(), visible);
+    return times.median() < TARGET_MEDIAN_MS;
 }
 
 } // namespace
 
 int main() {
+    GameRandom rng;
     World world;
-    world.generate(WORLD_HOME, WORLD_SEED_HOME, ProcessRandom());
+    world.generate(WORLD_HOME, WORLD_SEED_HOME, rng);
 
     FishPopulation probe;
-    probe.generate(world, WORLD_SEED_HOME + 1, ProcessRandom());
+    probe.generate(world, WORLD_SEED_HOME + 1, rng);
     const FishSchool& school = probe.mSchools.front();
     const Scenario scenarios[] = {
         {"near a herring school:", school.mCenter.x, false},
@@ -86,8 +77,8 @@ int main() {
     };
     bool ok = true;
     for (const Scenario& s : scenarios) {
-        ok = Run(world, s, school.mCenter.x, std::max(40.0f, school.mCenter.y)) && ok;
+        ok = Run(world, s, school.mCenter.x, std::max(40.0f, school.mCenter.y), rng) && ok;
     }
-    std::printf("fish update target: median below %.1f ms: %s\n", TARGET_MEDIAN_MS, ok ? "met" : "MISSED");
+    std::printf("fish update target: median below %.1f ms: %s\n", TARGET_MEDIAN_MS, Measure::Verdict(ok));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "Draw.hpp"
 #include "Islands.hpp"
 #include "Lighting.hpp"
+#include "Measure.hpp"
 #include "SeabedPaint.hpp"
 #include "WaterColor.hpp"
 #include "World.hpp"
@@ -19,15 +20,20 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <time.h>
 
 namespace {
 
-// Thread CPU time, so that other processes on a busy machine do not inflate the figures.
-double CpuMicros() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+// Thread CPU time of `frames` runs of `work`, per run in microseconds, so that other processes on
+// a busy machine do not inflate the figures.
+template <class Work> double CpuMicrosPerRun(int frames, Work&& work) {
+    return 1000.0 *
+           Measure::TimeMs(Measure::Timer::CPU,
+                           [&] {
+                               for (int i = 0; i < frames; ++i) {
+                                   work(i);
+                               }
+                           }) /
+           frames;
 }
 
 constexpr float BENCH_PLACES_PX[] = {1500.0f, 4000.0f, 8000.0f, 12000.0f, 16000.0f};
@@ -78,12 +84,10 @@ void DrawWaterBackdrop(const SeabedView& view) {
 double MeasureUs(const World& world, Lighting& light, float camX, float daylight) {
     SeabedView view = MakeView(world, light, camX, 0.0f, daylight);
     SetLight(light, world, view, daylight);
-    double start = CpuMicros();
-    for (int i = 0; i < BENCH_FRAMES; ++i) {
+    return CpuMicrosPerRun(BENCH_FRAMES, [&](int i) {
         view.mTime = 100.0f + static_cast<float>(i) / 60.0f;
         Seabed::Draw(world, view);
-    }
-    return (CpuMicros() - start) / BENCH_FRAMES;
+    });
 }
 
 // Where the time goes, painter by painter, at one place.
@@ -103,24 +107,18 @@ void PrintBreakdown(const World& world, Lighting& light, float camX, float dayli
         {"formations", PaintFormations}, {"ground", PaintGround},   {"pebbles", DrawPebbles},
         {"boulders", DrawBoulders},      {"kelp", DrawKelp},        {"plants", DrawPlants},
         {"corals", DrawCorals},          {"critters", DrawCritters}};
-    double start = CpuMicros();
-    for (int i = 0; i < BENCH_FRAMES; ++i) {
-        g.build(world, view);
-    }
-    double profileUs = (CpuMicros() - start) / BENCH_FRAMES;
+    const double profileUs = CpuMicrosPerRun(BENCH_FRAMES, [&](int) { g.build(world, view); });
     std::printf("  breakdown at x=%.0f %s: ground profile %.1f us", camX, daylight > 0.5f ? "day" : "night",
                 profileUs);
     for (const Phase& ph : phases) {
         size_t tris = 0;
-        double t0 = CpuMicros();
-        for (int i = 0; i < BENCH_FRAMES; ++i) {
+        const double us = CpuMicrosPerRun(BENCH_FRAMES, [&](int i) {
             view.mTime = 100.0f + static_cast<float>(i) / 60.0f;
             ph.mPaint(batch, scene);
             tris = batch.triangleCount();
             batch.mVerts.clear();
             batch.mIndices.clear();
-        }
-        double us = (CpuMicros() - t0) / BENCH_FRAMES;
+        });
         std::printf(", %s %.1f us (%zu tris)", ph.mName, us, tris);
     }
     std::printf("\n");
@@ -168,8 +166,9 @@ int main(int argc, char** argv) {
             pngDir = argv[i + 1];
         }
     }
+    GameRandom rng;
     World world;
-    world.generate(WORLD_HOME, WorldSeedFor(WORLD_HOME), ProcessRandom());
+    world.generate(WORLD_HOME, WorldSeedFor(WORLD_HOME), rng);
     Lighting light;
     GlobalGameRenderer = nullptr;
 
@@ -223,7 +222,7 @@ int main(int argc, char** argv) {
         }
         // The Southern Ocean: deep, no seagrass, kelp or crabs.
         World south;
-        south.generate(WORLD_SOUTH, WorldSeedFor(WORLD_SOUTH), ProcessRandom());
+        south.generate(WORLD_SOUTH, WorldSeedFor(WORLD_SOUTH), rng);
         for (float x : {3000.0f, 9000.0f}) {
             char path[512];
             std::snprintf(path, sizeof(path), "%s/seabed_south_%05.0f.png", pngDir, x);
