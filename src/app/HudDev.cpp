@@ -16,9 +16,10 @@ void Hud::updateDevLines(const Game& game, const HudFrame& frame) {
     const CameraState& cam = frame.mCamera;
     const int view = static_cast<int>(
         (cam.unzoomY(static_cast<float>(GlobalScreenHeight) / 2.0f) + cam.mCamY) / WORLD_UNITS_PER_M);
-    // One key for everything the lines show: position, view, both flags and the language.
-    const int key = ((m * 4096 + (view & 4095)) * 2 + (frame.mDevCamFree ? 1 : 0)) * 4 +
-                    (frame.mDevFullBright ? 2 : 0) + (CurrentLanguage() == LANG_DE ? 1 : 0);
+    // One key for everything the lines show: position, view, world, both flags and the language.
+    const int key =
+        (((m * 4096 + (view & 4095)) * 2 + game.worldKind()) * 2 + (frame.mDevCamFree ? 1 : 0)) * 4 +
+        (frame.mDevFullBright ? 2 : 0) + (CurrentLanguage() == LANG_DE ? 1 : 0);
     if (key == mShownDevKey) {
         return;
     }
