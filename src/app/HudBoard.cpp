@@ -97,6 +97,13 @@ void BuildBoard(GeometryBatch& batch, float x, float y) {
 
 namespace HudText {
 
+void FramePanel(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color fill) {
+    const SDL_Color rule = Rgba(236, 230, 212, 160);
+    batch.rect(x, y, w, h, fill);
+    batch.rect(x, y, w, 1.5f, rule);
+    batch.rect(x, y + h - 1.5f, w, 1.5f, rule);
+}
+
 void PaintCatchBoard(const CatchBoardView& board) {
     const float x = static_cast<float>(board.mPos.x);
     const float y = static_cast<float>(board.mPos.y);

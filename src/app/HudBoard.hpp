@@ -2,6 +2,7 @@
 // what they are given and keep nothing between frames but their vertex storage.
 #pragma once
 
+#include "Draw.hpp"
 #include "HudText.hpp"
 #include "Text.hpp"
 
@@ -17,6 +18,9 @@ struct CatchBoardView {
     float mFill = 0.0f;              // hold fill, 0 ... 1
 };
 void PaintCatchBoard(const CatchBoardView& board);
+
+// A dark panel with a light rule along its top and bottom edges, added to the batch.
+void FramePanel(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color fill);
 
 // The panel with its first `shown` lines.
 void PaintCatchList(const SDL_Rect& panel, const std::array<Text*, CATCH_LIST_LINES>& lines, int shown);

@@ -1,5 +1,6 @@
 // The help panel: the key table in two columns over the paused game.
 #include "Draw.hpp"
+#include "HudBoard.hpp"
 #include "HudParts.hpp"
 #include "HudText.hpp"
 #include "Lang.hpp"
@@ -45,11 +46,7 @@ void HelpPanel::draw() {
     const float panelX = (static_cast<float>(GlobalScreenWidth) - panelW) / 2.0f;
     const float panelY = 98.0f;
     static GeometryBatch sBatch; // scratch: flush() keeps its storage
-    const SDL_Color fill = Rgba(10, 20, 28, 235);
-    const SDL_Color rule = Rgba(236, 230, 212, 160);
-    sBatch.rect(panelX, panelY, panelW, panelH, fill);
-    sBatch.rect(panelX, panelY, panelW, 1.5f, rule);
-    sBatch.rect(panelX, panelY + panelH - 1.5f, panelW, 1.5f, rule);
+    HudText::FramePanel(sBatch, panelX, panelY, panelW, panelH, Rgba(10, 20, 28, 235));
     sBatch.flush();
 
     static const std::array<int, HELP_ROW_COUNT> sSlots = HudText::HelpSlots(); // a constant table

@@ -94,12 +94,8 @@ void Hud::drawHallPanel() {
     const float x = (static_cast<float>(GlobalScreenWidth) - panelW) / 2.0f;
     const float y = 28.0f;
     static GeometryBatch sBatch; // scratch: flush() keeps its storage
-    const SDL_Color fill = Rgba(10, 20, 28, 225);
-    const SDL_Color rule = Rgba(236, 230, 212, 160);
     const SDL_Color separator = Rgba(236, 230, 212, 70);
-    sBatch.rect(x, y, panelW, panelH, fill);
-    sBatch.rect(x, y, panelW, 1.5f, rule);
-    sBatch.rect(x, y + panelH - 1.5f, panelW, 1.5f, rule);
+    HudText::FramePanel(sBatch, x, y, panelW, panelH, Rgba(10, 20, 28, 225));
     sBatch.rect(x + 18.0f, y + 282.0f, panelW - 36.0f, 1.0f, separator);
     sBatch.flush();
 

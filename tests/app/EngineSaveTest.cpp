@@ -2,6 +2,7 @@
 // test with its own temporary folder. How a game maps to a save is tested on a Game
 // (tests/game/GameSaveTest.cpp).
 #include "../save/SaveTestSupport.hpp"
+#include "../support/GameFixture.hpp"
 #include "../support/ProcessState.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
@@ -50,19 +51,6 @@ class EngineSave : public ::testing::Test {
     // What the engine's keeper writes now.
     void save() { mEngine->mSaver.save(mEngine->mGame, mEngine->mEvents); }
 
-    static SaveState SomeGame() {
-        SaveState st;
-        st.mMoneyCents = 12345;
-        st.mDay = 3;
-        st.mHour = 14.5f;
-        st.mEquipLevel = {2, 1, 1, 0};
-        st.mBoatX = 10.0f;   // west of the first place a boat can be
-        st.mParkedX = -1.0f; // never parked
-        st.mLures = 500;
-        st.mCatches.push_back({1, 30.0f, 0.4f});
-        return st;
-    }
-
     TempFolder mDir;
     std::string mPath;
     std::unique_ptr<KelvoraEngine> mEngine;
@@ -72,7 +60,7 @@ class EngineSave : public ::testing::Test {
 
 TEST_F(EngineSave, ASavedGameIsLoadedAtStartAndSavedBack) {
     std::string error;
-    ASSERT_TRUE(SaveGame::Write(mPath, SomeGame(), error));
+    ASSERT_TRUE(SaveGame::Write(mPath, SomeSavedGame(), error));
     KelvoraEngine& e = start(LANG_EN);
     EXPECT_EQ(message(), "Game loaded – day 3, 123.45 €");
     EXPECT_TRUE(e.mSaver.hasLoaded());
@@ -97,10 +85,10 @@ TEST_F(EngineSave, ASavedGameIsLoadedAtStartAndSavedBack) {
 
 TEST_F(EngineSave, ADamagedSaveFallsBackToTheBackupAndSavingGoesOn) {
     std::string error;
-    SaveState older = SomeGame();
+    SaveState older = SomeSavedGame();
     older.mMoneyCents = 500;
     ASSERT_TRUE(SaveGame::Write(mPath, older, error));
-    ASSERT_TRUE(SaveGame::Write(mPath, SomeGame(), error));
+    ASSERT_TRUE(SaveGame::Write(mPath, SomeSavedGame(), error));
     const std::string good = ReadBytes(mPath);
     WriteBytes(mPath, good.substr(0, good.size() / 2)); // cut off mid-write
 
@@ -179,7 +167,7 @@ TEST_F(EngineSave, RTwiceStartsANewGameAndTheArmingRunsOut) {
 
 TEST_F(EngineSave, SettingsFileWinsOverTheSaveButNotOverTheCommandLine) {
     const std::string ini = Settings::PathNextTo(mPath);
-    SaveState st = SomeGame();
+    SaveState st = SomeSavedGame();
     st.mShowMinimap = false; // an old file's copy of the preference
     std::string error;
     ASSERT_TRUE(SaveGame::Write(mPath, st, error));

@@ -7,13 +7,7 @@ namespace {
 
 class GameCatch : public GameTest {
   protected:
-    void SetUp() override {
-        SetLanguage(LANG_EN);
-        GameStart start;
-        start.mStartX = 800.0f;
-        mGame.setStart(start);
-        mGame.reset();
-    }
+    void SetUp() override { newGameAt(800.0f); }
     void TearDown() override { SetLanguage(LANG_EN); }
 
     // The rod reports an event; the next step hands it on.

@@ -8,19 +8,6 @@
 
 namespace {
 
-SaveState SomeGame() {
-    SaveState st;
-    st.mMoneyCents = 12345;
-    st.mDay = 3;
-    st.mHour = 14.5f;
-    st.mEquipLevel = {2, 1, 1, 0};
-    st.mBoatX = 10.0f;   // west of the first place a boat can be
-    st.mParkedX = -1.0f; // never parked
-    st.mLures = 500;
-    st.mCatches.push_back({1, 30.0f, 0.4f});
-    return st;
-}
-
 // Saves written by the previous build, all but the population of the world they were made in, which
 // is taken from a fresh game of that world: the sharks on their places and (in the south) still idle,
 // the bait balls, taken critters, catches, a player ashore at the fish hall, and the home coast's
@@ -141,7 +128,7 @@ std::string FreshPopulationLines(int world) {
 
 TEST(GameSave, ASavedGameComesBackWithItsValuesKeptInBounds) {
     Game game;
-    game.setState(SomeGame());
+    game.setState(SomeSavedGame());
     EXPECT_EQ(game.hold().moneyCents(), 12345);
     EXPECT_EQ(game.mTime.day(), 3);
     EXPECT_FLOAT_EQ(game.mTime.hour(), 14.5f);

@@ -7,13 +7,7 @@ namespace {
 
 class GameHall : public GameTest {
   protected:
-    void SetUp() override {
-        SetLanguage(LANG_EN);
-        GameStart start;
-        start.mStartX = 800.0f;
-        mGame.setStart(start);
-        mGame.reset();
-    }
+    void SetUp() override { newGameAt(800.0f); }
     void TearDown() override { SetLanguage(LANG_EN); }
 
     // The panel's lines as the hall's rules give them for this game.
