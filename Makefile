@@ -21,15 +21,18 @@ run: build
 test: build
 	cd $(BUILD) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j2 --timeout 300
 
-# The unit tests and the tour again, built with address and undefined-behaviour checks in a folder
-# of their own; any report stops the run and fails it. The other runs of the whole binary are timed
-# against the clock and stay with the plain build.
+# The unit tests and the tour again, built with address, leak and undefined-behaviour checks in a
+# folder of their own; any report stops the run and fails it. tests/lsan.supp lists only what the
+# system libraries keep until the process ends. The other runs of the whole binary are timed against
+# the clock and stay with the plain build.
 SANITIZE_BUILD ?= build-sanitize
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j2
 	cd $(SANITIZE_BUILD) && export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-	    ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 && \
+	    ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 && \
 	    ctest --output-on-failure -j2 --timeout 600 -E '^Binary\.' && \
 	    ctest --output-on-failure --timeout 600 -R '^Binary\.TestTour'
 

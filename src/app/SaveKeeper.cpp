@@ -11,6 +11,11 @@ float Euros(int cents) {
     return static_cast<float>(cents) / 100.0f;
 }
 
+std::string BaseName(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
 
 void SaveKeeper::setup(bool noSave, bool newGame, const std::string& pathOverride, Game& game,
@@ -55,6 +60,15 @@ void SaveKeeper::setup(bool noSave, bool newGame, const std::string& pathOverrid
                       "Spielstand beschädigt – vorheriger Stand geladen (Tag %d, %.2f €)."),
                    st.mDay, static_cast<double>(Euros(st.mMoneyCents)));
         break;
+    case SaveGame::LOAD_SET_ASIDE: {
+        LOG_ERROR("savegame unreadable: %s", loaded.mError.c_str());
+        LOG_WARN("savegame: kept as %s; a new game is saved in its place", loaded.mKeptAs.c_str());
+        const std::string kept = BaseName(loaded.mKeptAs);
+        events.say(Tr("Saved game unreadable – kept as %s; starting a new game.",
+                      "Spielstand nicht lesbar – als %s aufbewahrt; neues Spiel beginnt."),
+                   kept.c_str());
+        break;
+    }
     case SaveGame::LOAD_UNREADABLE:
         LOG_ERROR("savegame unreadable: %s", loaded.mError.c_str());
         events.say("%s", Tr("Saved game unreadable – new game, nothing will be saved.",

@@ -41,5 +41,5 @@ class SaveKeeper {
     float mResetArmedMs = 0.0f;
     int mLoadedLanguage = -1;
     bool mHasLoaded = false;
-    SaveState mState; // reused: its lists keep their capacity from save to save
+    SaveState mState; // what was loaded at start, then what each save wrote (rebuilt whole by getState)
 };

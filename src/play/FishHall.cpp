@@ -73,10 +73,9 @@ bool AtDoor(int footArea, int footLevel, float footX) {
     return footArea == 1 && footLevel == 0 && std::fabs(footX - DOOR_X_PX) < DOOR_REACH_PX;
 }
 
-bool CanDock(int world, float boatX, float speedMps, bool rodIdle) {
-    // The net boat with its net out cannot dock either, once the net exists.
+bool CanDock(int world, float boatX, float speedMps, bool gearIn) {
     return world == WORLD_HOME && boatX >= DOCK_MIN_X_PX && boatX <= DOCK_MAX_X_PX &&
-           speedMps < DOCK_MAX_SPEED_MPS && rodIdle;
+           speedMps < DOCK_MAX_SPEED_MPS && gearIn;
 }
 
 const char* MooringHint(float boatX, Language lang) {

@@ -53,8 +53,9 @@ float HoldWeightKg(const std::vector<CatchRecord>& hold);
 
 // Standing at the hall door: harbour area, ground level, within reach of the door.
 bool AtDoor(int footArea, int footLevel, float footX);
-// Moored in front of the hall in the home world, nearly still, with the rod in.
-bool CanDock(int world, float boatX, float speedMps, bool rodIdle);
+// Moored in front of the hall in the home world, nearly still, with the gear in (the rod idle and
+// the net boat's trawl aboard).
+bool CanDock(int world, float boatX, float speedMps, bool gearIn);
 // Why the boat cannot moor, told by where it is.
 const char* MooringHint(float boatX, Language lang);
 

@@ -14,7 +14,11 @@ int RealOpen(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
 
-const Ops REAL_OPS = {RealOpen, ::write, ::fsync, ::close, ::rename};
+const Ops REAL_OPS = {RealOpen, ::write, ::fsync, ::close, ::rename, ::link};
+
+// Room enough for any backup: the copy is only made where hard links are not possible.
+constexpr size_t SAFEFILE_MAX_COPY_BYTES = 64u * 1024u * 1024u;
+constexpr int SAFEFILE_MAX_ASIDE = 1000;
 const Ops* sOps = &REAL_OPS;
 
 std::string Reason(const char* step, const std::string& path, int err) {
@@ -47,6 +51,63 @@ bool WriteAll(int fd, std::string_view text) {
             return false;
         }
         done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes a whole file and flushes it to disk; on false errno tells why and nothing is left behind.
+bool WriteFlushed(const std::string& path, std::string_view text, const char*& step) {
+    int fd = sOps->open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        step = "open";
+        return false;
+    }
+    bool ok = WriteAll(fd, text);
+    step = "write";
+    if (ok) {
+        ok = sOps->fsync(fd) == 0;
+        step = "fsync";
+    }
+    if (!ok) {
+        int err = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        errno = err;
+        return false;
+    }
+    if (sOps->close(fd) != 0) {
+        int err = errno;
+        step = "close";
+        ::unlink(path.c_str());
+        errno = err;
+        return false;
+    }
+    return true;
+}
+
+// Makes `bak` the same file as `path` without a moment in which `path` is gone: a hard link (or a
+// copy) under a staging name, renamed over the old backup.
+bool KeepBackup(const std::string& path, const std::string& bak, std::string& error) {
+    const std::string staged = TempPath(bak);
+    ::unlink(staged.c_str()); // left by a write that was cut off
+    if (sOps->link(path.c_str(), staged.c_str()) != 0) {
+        const int linkErr = errno;
+        std::string text;
+        std::string readError;
+        if (!ReadRegular(path, 0, SAFEFILE_MAX_COPY_BYTES, text, readError)) {
+            error = Reason("link", staged, linkErr) + "; copy: " + readError;
+            return false;
+        }
+        const char* step = "";
+        if (!WriteFlushed(staged, text, step)) {
+            error = Reason(step, staged, errno);
+            return false;
+        }
+    }
+    if (sOps->rename(staged.c_str(), bak.c_str()) != 0) {
+        error = Reason("rename to backup", bak, errno);
+        ::unlink(staged.c_str());
+        return false;
     }
     return true;
 }
@@ -142,47 +203,39 @@ bool WriteReplacing(const std::string& path, std::string_view text, bool keepBac
         return false;
     }
     const std::string tmp = TempPath(path);
-    int fd = sOps->open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Reason("open", tmp, errno);
+    const char* step = "";
+    if (!WriteFlushed(tmp, text, step)) {
+        error = Reason(step, tmp, errno);
         return false;
     }
-    auto failWithTmp = [&](const char* step, int err) {
-        error = Reason(step, tmp, err);
+    if (keepBackup && IsPresent(path) && !KeepBackup(path, BackupPath(path), error)) {
         ::unlink(tmp.c_str());
         return false;
-    };
-    if (!WriteAll(fd, text)) {
-        int err = errno;
-        ::close(fd);
-        return failWithTmp("write", err);
-    }
-    if (sOps->fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        return failWithTmp("fsync", err);
-    }
-    if (sOps->close(fd) != 0) {
-        return failWithTmp("close", errno);
-    }
-
-    const std::string bak = BackupPath(path);
-    bool movedToBackup = false;
-    if (keepBackup && IsPresent(path)) {
-        if (sOps->rename(path.c_str(), bak.c_str()) != 0) {
-            return failWithTmp("rename to backup", errno);
-        }
-        movedToBackup = true;
     }
     if (sOps->rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        if (movedToBackup) {
-            ::rename(bak.c_str(), path.c_str());
-        }
-        return failWithTmp("rename", err);
+        error = Reason("rename", tmp, errno);
+        ::unlink(tmp.c_str());
+        return false;
     }
     SyncFolderOf(path);
     return true;
+}
+
+std::string MoveAside(const std::string& path, const std::string& suffix, std::string& error) {
+    for (int n = 0; n < SAFEFILE_MAX_ASIDE; ++n) {
+        const std::string aside = path + suffix + (n == 0 ? "" : "." + std::to_string(n));
+        if (IsPresent(aside)) {
+            continue;
+        }
+        if (sOps->rename(path.c_str(), aside.c_str()) != 0) {
+            error = Reason("rename", path, errno) + " to " + aside;
+            return "";
+        }
+        SyncFolderOf(path);
+        return aside;
+    }
+    error = path + ": no free name to move it aside";
+    return "";
 }
 
 } // namespace SafeFile

@@ -16,6 +16,7 @@ struct Ops {
     int (*fsync)(int fd);
     int (*close)(int fd);
     int (*rename)(const char* from, const char* to);
+    int (*link)(const char* from, const char* to);
 };
 // Null puts the real system calls back.
 void SetOpsForTest(const Ops* ops);
@@ -31,11 +32,17 @@ bool CanOpen(const std::string& path);
 bool ReadRegular(const std::string& path, size_t minBytes, size_t maxBytes, std::string& out,
                  std::string& error);
 
-// Writes `text` to path.tmp, flushes it to disk, then puts it in place of path in one rename.
-// With `keepBackup` the file being replaced is first renamed to path.bak (put back if the final
-// rename fails). On false the old files are as they were, path.tmp is gone and `error` gives the
-// failing step and the system's reason.
+// Writes `text` to path.tmp, flushes it to disk, then puts it in place of path in one rename, so
+// that path is a whole old or a whole new file at every instant. With `keepBackup` the file being
+// replaced first also becomes path.bak: a hard link to it (a copy where the file system has no
+// links), put in place of the old backup by a rename of its own. On false path is as it was,
+// path.tmp is gone and `error` gives the failing step and the system's reason.
 bool WriteReplacing(const std::string& path, std::string_view text, bool keepBackup, std::string& error);
+
+// Renames a file that is kept only for a look to path + suffix, or path + suffix + ".1", ".2" ...,
+// whichever is free first, so that an older one is never overwritten. Returns the new path, or an
+// empty string with `error` set when the file could not be moved.
+std::string MoveAside(const std::string& path, const std::string& suffix, std::string& error);
 
 inline std::string BackupPath(const std::string& path) {
     return path + ".bak";

@@ -86,10 +86,11 @@ LoadResult Load(const std::string& path, SaveState& out) {
     if (backupThere && ReadText(backup, backupText, backupState, backupError)) {
         if (mainThere) {
             // Keep the damaged file for a look, out of the way of the next save.
-            const std::string damaged = DamagedPath(path);
-            if (std::rename(path.c_str(), damaged.c_str()) != 0) {
+            std::string moveError;
+            result.mKeptAs = SafeFile::MoveAside(path, DAMAGED_SUFFIX, moveError);
+            if (result.mKeptAs.empty()) {
                 // Saving now would push the damaged file over the good backup.
-                mainError += "; could not move it aside";
+                mainError += "; could not move it aside: " + moveError;
                 result.mMayWrite = false;
             }
             result.mSource = LOAD_BACKUP_DAMAGED;
@@ -106,12 +107,30 @@ LoadResult Load(const std::string& path, SaveState& out) {
         result.mSource = LOAD_MAIN;
         return result;
     }
-    result.mSource = LOAD_UNREADABLE;
-    result.mMayWrite = false;
     result.mError = mainThere ? mainError : backupError;
     if (mainThere && backupThere) {
         result.mError += "; backup: " + backupError;
     }
+    // Nothing here can be read. The files are kept for a look but out of the way, so that the
+    // player's new game is saved; only a file that will not move keeps saving off.
+    std::string keptMain;
+    std::string keptBackup;
+    std::string moveError;
+    if (mainThere) {
+        keptMain = SafeFile::MoveAside(path, DAMAGED_SUFFIX, moveError);
+    }
+    if ((!mainThere || !keptMain.empty()) && backupThere) {
+        keptBackup = SafeFile::MoveAside(backup, DAMAGED_SUFFIX, moveError);
+    }
+    if ((mainThere && keptMain.empty()) || (backupThere && keptBackup.empty())) {
+        result.mSource = LOAD_UNREADABLE;
+        result.mMayWrite = false;
+        result.mError += "; could not move it aside: " + moveError;
+        result.mKeptAs = keptMain;
+        return result;
+    }
+    result.mSource = LOAD_SET_ASIDE;
+    result.mKeptAs = mainThere ? keptMain : keptBackup;
     return result;
 }
 

@@ -35,21 +35,25 @@ enum LoadSource {
     LOAD_MAIN,           // the save file itself
     LOAD_BACKUP,         // the save file is missing; its backup was read
     LOAD_BACKUP_DAMAGED, // the save file was damaged and moved to path.damaged; the backup was read
-    LOAD_UNREADABLE      // something is there but nothing could be read: never write over it
+    LOAD_SET_ASIDE,      // nothing could be read; every file there was moved aside: a fresh game
+    LOAD_UNREADABLE      // nothing could be read, nor moved out of the way: never write over it
 };
 
 struct LoadResult {
     LoadSource mSource = LOAD_NOTHING;
     std::string mError;    // why the save file (and the backup) could not be used
+    std::string mKeptAs;   // where a damaged file was moved (the save file's new name if it had one)
     bool mMayWrite = true; // false: saving must stay off, or it would replace what could not be read
 };
 
 // Finds the newest good state: the save file, else its backup. A save file cut short (its last
 // byte is no line end) or holding a NUL byte counts as damaged only while a good backup exists.
+// Damaged files go to path.damaged (path.bak.damaged for the backup), or the next free .1, .2 ...
 LoadResult Load(const std::string& path, SaveState& out);
 
+inline constexpr const char* DAMAGED_SUFFIX = ".damaged";
 inline std::string DamagedPath(const std::string& path) {
-    return path + ".damaged";
+    return path + DAMAGED_SUFFIX;
 }
 
 } // namespace SaveGame

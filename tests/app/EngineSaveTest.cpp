@@ -6,11 +6,14 @@
 #include "../support/ProcessState.hpp"
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
+#include "SafeFile.hpp"
 #include "SaveGame.hpp"
 #include "Settings.hpp"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -103,9 +106,88 @@ TEST_F(EngineSave, ADamagedSaveFallsBackToTheBackupAndSavingGoesOn) {
     EXPECT_EQ(back.mMoneyCents, 500);
 }
 
-TEST_F(EngineSave, AnUnreadableSaveIsNeverOverwritten) {
+TEST_F(EngineSave, NothingReadableIsKeptAsideAndTheNewGameIsSaved) {
+    using Files = std::map<std::string, std::string>; // name in the folder → bytes
+    struct Case {
+        const char* mName;
+        Files mBefore;
+        int mLanguage;
+        const char* mMessage;
+        Files mAfter; // every file in the folder once the first save is written, but the save itself
+    };
+    const Case cases[] = {
+        {"no save, damaged backup",
+         {{"savegame.txt.bak", "junk\n"}},
+         LANG_EN,
+         "Saved game unreadable – kept as savegame.txt.bak.damaged; starting a new game.",
+         {{"savegame.txt.bak.damaged", "junk\n"}}},
+        {"both damaged",
+         {{"savegame.txt", "x\n"}, {"savegame.txt.bak", "y\n"}},
+         LANG_EN,
+         "Saved game unreadable – kept as savegame.txt.damaged; starting a new game.",
+         {{"savegame.txt.damaged", "x\n"}, {"savegame.txt.bak.damaged", "y\n"}}},
+        {"damaged save, no backup",
+         {{"savegame.txt", "x\n"}},
+         LANG_DE,
+         "Spielstand nicht lesbar – als savegame.txt.damaged aufbewahrt; neues Spiel beginnt.",
+         {{"savegame.txt.damaged", "x\n"}}},
+        {"older damaged files are kept",
+         {{"savegame.txt", "x\n"},
+          {"savegame.txt.bak", "y\n"},
+          {"savegame.txt.damaged", "old\n"},
+          {"savegame.txt.damaged.1", "older\n"},
+          {"savegame.txt.bak.damaged", "old bak\n"}},
+         LANG_EN,
+         "Saved game unreadable – kept as savegame.txt.damaged.2; starting a new game.",
+         {{"savegame.txt.damaged", "old\n"},
+          {"savegame.txt.damaged.1", "older\n"},
+          {"savegame.txt.damaged.2", "x\n"},
+          {"savegame.txt.bak.damaged", "old bak\n"},
+          {"savegame.txt.bak.damaged.1", "y\n"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        TempFolder dir;
+        mPath = dir.file("savegame.txt");
+        for (const auto& [name, bytes] : c.mBefore) {
+            WriteBytes(dir.file(name), bytes);
+        }
+        KelvoraEngine& e = start(c.mLanguage);
+        EXPECT_EQ(message(), c.mMessage);
+        EXPECT_FALSE(e.mSaver.hasLoaded());
+        EXPECT_EQ(e.mSaver.path(), mPath);
+        EXPECT_EQ(e.mGame.hold().moneyCents(), 0);
+        e.mGame.mHold.mutablePurse().mMoneyCents = 777;
+        save();
+
+        SaveState back;
+        ASSERT_TRUE(SaveGame::Read(mPath, back));
+        EXPECT_EQ(back.mMoneyCents, 777);
+        Files after;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "savegame.txt" && name != "kelvora.ini") {
+                after[name] = ReadBytes(entry.path().string());
+            }
+        }
+        EXPECT_EQ(after, c.mAfter);
+        stop();
+    }
+}
+
+TEST_F(EngineSave, AnUnreadableSaveThatWillNotMoveIsNeverOverwritten) {
     WriteBytes(mPath, "this is no save file\n");
+    static const SafeFile::Ops STUCK = [] {
+        SafeFile::Ops ops = SafeFile::RealOps();
+        ops.rename = [](const char*, const char*) {
+            errno = EACCES;
+            return -1;
+        };
+        return ops;
+    }();
+    SafeFile::SetOpsForTest(&STUCK);
     KelvoraEngine& e = start(LANG_DE);
+    SafeFile::SetOpsForTest(nullptr);
     EXPECT_EQ(message(), "Spielstand nicht lesbar – neues Spiel, es wird nicht gespeichert.");
     EXPECT_FALSE(e.mSaver.saving());
     e.mGame.mHold.mutablePurse().mMoneyCents = 999;
@@ -197,4 +279,48 @@ TEST_F(EngineSave, WithoutASettingsFileOneIsWrittenAtStart) {
     written.mZoomLevel = 2;
     ASSERT_TRUE(Settings::Load(Settings::PathNextTo(mPath), written));
     EXPECT_EQ(Settings::Serialise(written), Settings::Serialise(GameSettings{}));
+}
+
+TEST_F(EngineSave, CameraFloodlightAndLanguageButtonsWriteTheSettings) {
+    KelvoraEngine& e = start(LANG_EN);
+    e.setTouchMode(true);
+    const std::string ini = Settings::PathNextTo(mPath);
+    struct Case {
+        TouchAction mButton;
+        const char* mName;
+        int (*mField)(const GameSettings&);
+        int mWritten;
+    };
+    const Case cases[] = {
+        {TOUCH_CAMERA, "camera", [](const GameSettings& s) { return static_cast<int>(s.mCamFollowBait); }, 0},
+        {TOUCH_LIGHT, "floodlight", [](const GameSettings& s) { return s.mLightMode; }, 1},
+        {TOUCH_LANG, "language", [](const GameSettings& s) { return s.mLanguage; }, 1},
+    };
+    SDL_FingerID finger = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        e.runOneFrame(); // shows the buttons for the situation
+        const TouchControls::Button& b = e.mTouch.button(c.mButton);
+        ASSERT_TRUE(b.mVisible);
+        ASSERT_TRUE(std::filesystem::remove(ini)); // so that only the tap can have written it
+        SDL_Event ev{};
+        ev.type = SDL_FINGERDOWN;
+        ev.tfinger.touchId = SDL_MOUSE_TOUCHID;
+        ev.tfinger.fingerId = ++finger;
+        ev.tfinger.x = b.mX / 1280.0f;
+        ev.tfinger.y = b.mY / 720.0f;
+        e.handleEvent(ev);
+        e.runOneFrame();
+        ev.type = SDL_FINGERUP;
+        e.handleEvent(ev);
+        e.runOneFrame();
+
+        GameSettings written;
+        written.mLanguage = written.mLightMode = -1;
+        ASSERT_TRUE(Settings::Load(ini, written)) << "the tap wrote no settings file";
+        EXPECT_EQ(c.mField(written), c.mWritten);
+    }
+    EXPECT_FALSE(e.mPrefs.mFollowBait);
+    EXPECT_EQ(e.mGame.floodlightMode(), 1);
+    EXPECT_EQ(CurrentLanguage(), LANG_DE);
 }

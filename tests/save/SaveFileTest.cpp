@@ -23,7 +23,7 @@ SaveState StateWithMoney(int cents) {
 // Which system call of the writer fails in the current test, counted from the first call.
 struct Fault {
     const char* mStep = "";
-    int mRenameToFail = 0; // 1: the first rename, 2: the second
+    int mRenameToFail = 0; // 1: the first rename (the backup), 2: the second (the save itself)
     int mRenames = 0;
 };
 Fault sFault;
@@ -64,7 +64,31 @@ int FaultyRename(const char* a, const char* b) {
     }
     return SafeFile::RealOps().rename(a, b);
 }
-const SafeFile::Ops FAULTY = {FaultyOpen, FaultyWrite, FaultyFsync, FaultyClose, FaultyRename};
+int FaultyLink(const char* a, const char* b) {
+    if (std::string(sFault.mStep) == "link") {
+        errno = EPERM; // a file system without hard links
+        return -1;
+    }
+    return SafeFile::RealOps().link(a, b);
+}
+const SafeFile::Ops FAULTY = {FaultyOpen, FaultyWrite, FaultyFsync, FaultyClose, FaultyRename, FaultyLink};
+
+// What the save file holds whenever the writer makes a system call: -1 when it is not a whole save.
+std::string sWatched;
+std::vector<int> sSeen;
+void Look() {
+    SaveState s;
+    std::string text = ReadBytes(sWatched);
+    sSeen.push_back(!text.empty() && text.back() == '\n' && SaveGame::Parse(text, s) ? s.mMoneyCents : -1);
+}
+const SafeFile::Ops WATCHING = {
+    [](const char* p, int f, mode_t m) { return Look(), FaultyOpen(p, f, m); },
+    [](int fd, const void* d, size_t n) { return Look(), FaultyWrite(fd, d, n); },
+    [](int fd) { return Look(), FaultyFsync(fd); },
+    [](int fd) { return Look(), FaultyClose(fd); },
+    [](const char* a, const char* b) { return Look(), FaultyRename(a, b); },
+    [](const char* a, const char* b) { return Look(), FaultyLink(a, b); },
+};
 
 } // namespace
 
@@ -89,7 +113,8 @@ TEST(SaveFile, EveryFailingStepLeavesTheFilesAsTheyWere) {
         const char* mStep;
         int mRenameToFail;
     };
-    const Case cases[] = {{"open", 0}, {"write", 0}, {"fsync", 0}, {"close", 0}, {"", 1}, {"", 2}};
+    const Case cases[] = {{"open", 0}, {"write", 0}, {"fsync", 0}, {"close", 0},
+                          {"", 1},     {"", 2},      {"link", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mStep) + " rename " + std::to_string(c.mRenameToFail));
         TempFolder dir;
@@ -112,6 +137,59 @@ TEST(SaveFile, EveryFailingStepLeavesTheFilesAsTheyWere) {
         EXPECT_EQ(SaveGame::Load(path, loaded).mSource, SaveGame::LOAD_MAIN);
         EXPECT_EQ(loaded.mMoneyCents, 200);
     }
+}
+
+TEST(SaveFile, TheSaveIsWholeAtEveryStepOfAWriteAndTheBackupIsThePreviousOne) {
+    for (const char* linkStep : {"", "link"}) {
+        SCOPED_TRACE(*linkStep ? "copied where links fail" : "hard link");
+        TempFolder dir;
+        const std::string path = dir.file("savegame.txt");
+        std::string error;
+        ASSERT_TRUE(SaveGame::Write(path, StateWithMoney(100), error));
+        ASSERT_TRUE(SaveGame::Write(path, StateWithMoney(200), error));
+        sWatched = path;
+        sSeen.clear();
+        sFault = {linkStep, 0, 0};
+        SafeFile::SetOpsForTest(&WATCHING);
+        const bool ok = SaveGame::Write(path, StateWithMoney(300), error);
+        SafeFile::SetOpsForTest(nullptr);
+        ASSERT_TRUE(ok) << error;
+        ASSERT_FALSE(sSeen.empty());
+        EXPECT_EQ(sSeen, std::vector<int>(sSeen.size(), 200)); // the old state up to the last step
+        SaveState main;
+        SaveState backup;
+        ASSERT_TRUE(SaveGame::Read(path, main));
+        ASSERT_TRUE(SaveGame::Read(SafeFile::BackupPath(path), backup));
+        EXPECT_EQ(main.mMoneyCents, 300);
+        EXPECT_EQ(backup.mMoneyCents, 200);
+        EXPECT_FALSE(FileThere(SafeFile::TempPath(path)));
+        EXPECT_FALSE(FileThere(SafeFile::TempPath(SafeFile::BackupPath(path))));
+        // The next write must not change the kept backup through a shared link.
+        ASSERT_TRUE(SaveGame::Write(path, StateWithMoney(400), error));
+        ASSERT_TRUE(SaveGame::Read(SafeFile::BackupPath(path), backup));
+        EXPECT_EQ(backup.mMoneyCents, 300);
+    }
+}
+
+TEST(SaveFile, MoveAsideNeverOverwritesAnOlderFile) {
+    TempFolder dir;
+    const std::string path = dir.file("savegame.txt");
+    std::string error;
+    for (int n = 0; n < 3; ++n) {
+        WriteBytes(path, "bad " + std::to_string(n));
+        const std::string aside = SafeFile::MoveAside(path, ".damaged", error);
+        EXPECT_EQ(aside, n == 0 ? path + ".damaged" : path + ".damaged." + std::to_string(n));
+        EXPECT_EQ(ReadBytes(aside), "bad " + std::to_string(n));
+        EXPECT_FALSE(FileThere(path));
+    }
+    WriteBytes(path, "bad");
+    sFault = {"", 1, 0};
+    SafeFile::SetOpsForTest(&FAULTY);
+    const std::string aside = SafeFile::MoveAside(path, ".damaged", error);
+    SafeFile::SetOpsForTest(nullptr);
+    EXPECT_EQ(aside, "");
+    EXPECT_NE(error.find("Invalid cross-device link"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(path), "bad");
 }
 
 TEST(SaveFile, AFullDiskIsReportedAndTheOldFileStays) {
@@ -238,24 +316,37 @@ TEST(SaveFile, WithoutAGoodBackupNothingIsOverwritten) {
     EXPECT_EQ(r.mSource, SaveGame::LOAD_MAIN);
     EXPECT_EQ(s.mMoneyCents, 100);
 
-    // Both unreadable: saving must stay off.
+    // Both unreadable, and the save file will not move: saving must stay off.
     WriteBytes(path, "garbage\n");
     WriteBytes(SafeFile::BackupPath(path), "more garbage\n");
+    sFault = {"", 1, 0};
+    SafeFile::SetOpsForTest(&FAULTY);
     r = SaveGame::Load(path, s);
+    SafeFile::SetOpsForTest(nullptr);
     EXPECT_EQ(r.mSource, SaveGame::LOAD_UNREADABLE);
     EXPECT_FALSE(r.mMayWrite);
-    EXPECT_TRUE(FileThere(path));
+    EXPECT_EQ(ReadBytes(path), "garbage\n");
+    EXPECT_EQ(ReadBytes(SafeFile::BackupPath(path)), "more garbage\n");
 
-    // Present but not openable (a link to nowhere) counts as there: never a fresh start.
+    // The save file moved, but the backup will not: still off, as the backup would be replaced.
+    sFault = {"", 2, 0};
+    SafeFile::SetOpsForTest(&FAULTY);
+    r = SaveGame::Load(path, s);
+    SafeFile::SetOpsForTest(nullptr);
+    EXPECT_EQ(r.mSource, SaveGame::LOAD_UNREADABLE);
+    EXPECT_FALSE(r.mMayWrite);
+    EXPECT_EQ(ReadBytes(SaveGame::DamagedPath(path)), "garbage\n");
+    EXPECT_EQ(ReadBytes(SafeFile::BackupPath(path)), "more garbage\n");
+
+    // Present but not openable (a link to nowhere) counts as there: never a fresh start on top of it.
     std::remove(SafeFile::BackupPath(path).c_str());
-    std::remove(path.c_str());
     ASSERT_EQ(symlink(dir.file("nowhere").c_str(), path.c_str()), 0);
     r = SaveGame::Load(path, s);
-    EXPECT_EQ(r.mSource, SaveGame::LOAD_UNREADABLE);
-    EXPECT_FALSE(r.mMayWrite);
-    EXPECT_FALSE(SaveGame::Exists(path));
-    EXPECT_TRUE(FileThere(path));
+    EXPECT_EQ(r.mSource, SaveGame::LOAD_SET_ASIDE);
+    EXPECT_TRUE(r.mMayWrite);
+    EXPECT_EQ(r.mKeptAs, SaveGame::DamagedPath(path) + ".1");
+    EXPECT_FALSE(FileThere(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(r.mKeptAs));
 
-    std::remove(path.c_str());
     EXPECT_EQ(SaveGame::Load(path, s).mSource, SaveGame::LOAD_NOTHING);
 }

@@ -1,5 +1,5 @@
 // Kills a process that writes save files without pause at random moments: whatever moment the
-// kill hits, the next start must find the last state it finished writing or the one after.
+// kill hits, the save file must hold the last state it finished writing or the one after.
 #include "SaveGame.hpp"
 #include "SaveTestSupport.hpp"
 
@@ -92,8 +92,8 @@ TEST(SaveKill, EveryKillLeavesTheLastOrTheNextState) {
         if (last == 0 && r.mSource == SaveGame::LOAD_NOTHING) {
             continue; // killed before the first write finished
         }
-        ASSERT_TRUE(r.mSource == SaveGame::LOAD_MAIN || r.mSource == SaveGame::LOAD_BACKUP)
-            << "round " << round << ": " << r.mError;
+        // The save file itself, never the backup: it is whole at every instant of a write.
+        ASSERT_EQ(r.mSource, SaveGame::LOAD_MAIN) << "round " << round << ": " << r.mError;
         ASSERT_TRUE(st.mMoneyCents == last || st.mMoneyCents == last + 1)
             << "round " << round << ": loaded " << st.mMoneyCents << ", last written " << last;
         last = st.mMoneyCents;

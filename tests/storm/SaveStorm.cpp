@@ -3,6 +3,10 @@
 // Loads FILE first (printing "loaded CENTS SOURCE"), then writes a full two-world state again and
 // again with one cent more each time, printing "written CENTS" after every finished write. COUNT
 // writes, or until killed.
+// Usage: kelvora_save_storm --check FILE LAST
+// Checks what a kill left: FILE itself (not its backup) is there, whole, and holds LAST or LAST + 1
+// cents. Prints "check ok CENTS" and exits 0, else "check bad: WHY" and exits 1.
+#include "SafeFile.hpp"
 #include "SaveGame.hpp"
 
 #include <cstdio>
@@ -21,6 +25,8 @@ const char* SourceName(SaveGame::LoadSource s) {
         return "backup";
     case SaveGame::LOAD_BACKUP_DAMAGED:
         return "damaged";
+    case SaveGame::LOAD_SET_ASIDE:
+        return "aside";
     case SaveGame::LOAD_UNREADABLE:
         return "unreadable";
     }
@@ -61,11 +67,38 @@ SaveState FullState() {
     return st;
 }
 
+int Check(const std::string& path, long last) {
+    std::string text;
+    std::string error;
+    SaveState st;
+    if (!SafeFile::ReadRegular(path, 1, SaveGame::MAX_FILE_BYTES, text, error)) {
+        std::printf("check bad: %s\n", error.c_str());
+        return 1;
+    }
+    if (text.back() != '\n' || !SaveGame::Parse(text, st)) {
+        std::printf("check bad: %s is not a whole save (%zu bytes)\n", path.c_str(), text.size());
+        return 1;
+    }
+    if (st.mMoneyCents != last && st.mMoneyCents != last + 1) {
+        std::printf("check bad: %s holds %d, last written %ld\n", path.c_str(), st.mMoneyCents, last);
+        return 1;
+    }
+    if (st.mFish.size() != 320u || !st.mStash[1].mValid) {
+        std::printf("check bad: %s holds %zu fish\n", path.c_str(), st.mFish.size());
+        return 1;
+    }
+    std::printf("check ok %d\n", st.mMoneyCents);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--check") {
+        return Check(argv[2], std::strtol(argv[3], nullptr, 10));
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FILE [COUNT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE [COUNT] | --check FILE LAST\n", argv[0]);
         return 2;
     }
     const std::string path = argv[1];
@@ -76,7 +109,8 @@ int main(int argc, char** argv) {
     const int start = r.mSource == SaveGame::LOAD_NOTHING ? 0 : loaded.mMoneyCents;
     std::printf("loaded %d %s\n", start, SourceName(r.mSource));
     std::fflush(stdout);
-    if (r.mSource == SaveGame::LOAD_UNREADABLE || r.mSource == SaveGame::LOAD_BACKUP_DAMAGED) {
+    if (r.mSource == SaveGame::LOAD_UNREADABLE || r.mSource == SaveGame::LOAD_BACKUP_DAMAGED ||
+        r.mSource == SaveGame::LOAD_SET_ASIDE) {
         return 1;
     }
     st.mMoneyCents = start;
