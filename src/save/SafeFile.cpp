@@ -109,6 +109,9 @@ bool KeepBackup(const std::string& path, const std::string& bak, std::string& er
         ::unlink(staged.c_str());
         return false;
     }
+    // When a cut-off write had already made the backup this very file, the rename above leaves both
+    // names in place (they are one file); the staging name must not stay behind.
+    ::unlink(staged.c_str());
     return true;
 }
 
