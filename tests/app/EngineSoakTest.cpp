@@ -71,6 +71,8 @@ TEST_F(EngineSoak, SeveralGameDaysKeepMemoryFlat) {
     std::printf("soak: %d game days in %d steps; peak RSS %ld kB after day 1, %ld kB at the end; "
                 "RSS %ld kB after day 1, %ld kB at the end\n",
                 SOAK_DAYS, steps, peakAfterFirstDayKb, peakEndKb, rssAfterFirstDayKb, rssEndKb);
+    // The peak is mostly set while the first world is built, so a slow leak shows in the resident
+    // size first; both must stay flat.
     EXPECT_LE(peakEndKb - peakAfterFirstDayKb, SOAK_MAX_GROWTH_KB);
     EXPECT_LE(rssEndKb - rssAfterFirstDayKb, SOAK_MAX_GROWTH_KB);
 }
