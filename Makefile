@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz package clean
 
 all: build
 
@@ -65,6 +65,17 @@ fuzz:
 	    if [ $$rc -ne 0 ]; then tail -40 $$log; echo "fuzz: $$name failed"; exit 1; fi; \
 	    echo "fuzz: $$name no crash"; \
 	done
+
+# The Debian package in a release build of its own, stamped with the last commit's time so that
+# two builds of one tree give the same package; then the menu entry and the AppStream file are
+# validated and the package is unpacked and checked for the installed layout.
+PACKAGE_BUILD ?= build-package
+package:
+	./scripts/install-deps.sh package
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	export SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || date +%s)} && \
+	    cmake --build $(PACKAGE_BUILD) -j2 && cd $(PACKAGE_BUILD) && cpack
+	./scripts/check-package.sh $(PACKAGE_BUILD)
 
 clean:
 	rm -rf $(BUILD)
