@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VENDOR Brannok)
 set(CPACK_PACKAGE_CONTACT "Brannok")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-view fishing and boating game")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Steer a small boat along a 2 km coast seen in cross-section, cast a rod and fight fish against line "
     "strength and drag, trawl with a net boat, sell the catch at the harbour fish hall, buy better gear, "
     "walk ashore, and sail through a rock arch into a polar second world.")

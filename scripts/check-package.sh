@@ -10,6 +10,7 @@ if [ -z "$deb" ]; then
     exit 1
 fi
 desktop-file-validate "$root/packaging/org.brannok.kelvora.desktop"
+echo "check-package: desktop-file-validate passed"
 appstreamcli validate --no-net "$root/packaging/org.brannok.kelvora.metainfo.xml"
 unpacked="$build/deb-unpacked"
 rm -rf "$unpacked"
