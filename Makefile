@@ -2,7 +2,7 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz package clean
 
 all: build
 
@@ -68,6 +68,20 @@ fuzz:
 	    if [ $$rc -ne 0 ]; then tail -40 $$log; echo "fuzz: $$name failed"; exit 1; fi; \
 	    echo "fuzz: $$name no crash"; \
 	done
+
+# The Debian package from a build of its own (the game, its data and manual pages only; stripped
+# when packed), stamped with the last commit's time so that two builds of one tree give the same
+# package; then the menu entry and the AppStream file are validated and the package is unpacked and
+# checked for the installed layout.
+PACKAGE_BUILD ?= build-package
+PACKAGE_BUILD_TYPE ?= RelWithDebInfo
+package:
+	./scripts/install-deps.sh package
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(PACKAGE_BUILD_TYPE) \
+	    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON $(CMAKE_FLAGS)
+	export SOURCE_DATE_EPOCH=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || date +%s)} && \
+	    cmake --build $(PACKAGE_BUILD) -j2 --target kelvora kelvora_man && cd $(PACKAGE_BUILD) && cpack
+	./scripts/check-package.sh $(PACKAGE_BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -9,6 +9,10 @@ libsdl2-mixer-dev zlib1g-dev fonts-dejavu-core libgtest-dev xvfb xauth imagemagi
 if [ "${1:-}" = "fuzz" ]; then
     PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
 fi
+# `install-deps.sh package`: also what builds and checks the Debian package (make package).
+if [ "${1:-}" = "package" ]; then
+    PACKAGES="$PACKAGES dpkg-dev desktop-file-utils appstream git"
+fi
 
 missing=""
 for p in $PACKAGES; do

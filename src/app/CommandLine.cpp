@@ -186,24 +186,3 @@ StartParams ReadStartParams(const CommandLine& cl, const std::string& absoluteSa
     }
     return p;
 }
-
-const char* const USAGE_LINES[] = {
-    "Usage: kelvora.bin [--start meter] [--time HH:MM] [--money euro] [--lang en|de] [--dev] [--new] "
-    "[--nosave] [--nosplash] [--savefile datei] [--log logfile] [--testmode]",
-    "  --time   Uhrzeit beim Start (Standard 07:30)",
-    "  --money  Startkapital in Euro (zum Testen der Ausruestung)",
-    "  --new       vorhandenen Spielstand nicht laden (neues Spiel, wird beim Speichern ueberschrieben)",
-    "  --nosave    Spielstand weder laden noch speichern",
-    "  --nosplash  ohne Startbildschirm",
-    "  --lang      Sprache: en (Standard) oder de",
-    "  --dev       Entwicklermodus (auch Strg+Umschalt+D)",
-    "  --savefile  anderer Pfad fuer den Spielstand",
-    "  --start/--time/--money sind Testoptionen: ohne Startbildschirm, ohne --savefile wird nichts geladen "
-    "oder gespeichert",
-    "  --start  Startposition des Boots in Metern ab Weltanfang (Hafen ca. 90 m)",
-    "  --log       stdout, stderr und SDL_Log (mit Zeitstempel) in die Datei",
-    "  --testmode  Rundgang durch beide Welten (je 2,5 s an jedem Sprungziel, Hafen),",
-    "              ohne Startbildschirm und ohne Speichern; Exit 0 = bis zum Ende,",
-    "              1 = vorher beendet, 2 = Aufruf ungueltig",
-};
-const int USAGE_LINE_COUNT = static_cast<int>(sizeof(USAGE_LINES) / sizeof(USAGE_LINES[0]));

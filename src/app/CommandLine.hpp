@@ -45,6 +45,3 @@ StartParams ReadStartParams(const CommandLine& cl, const std::string& absoluteSa
 bool ParseStartX(const std::string& text, float& startXOut);
 bool ParseMoneyCents(const std::string& text, int& centsOut);
 bool ParseStartHour(const std::string& text, float& hourOut);
-
-extern const char* const USAGE_LINES[];
-extern const int USAGE_LINE_COUNT;

@@ -1,5 +1,7 @@
 // Start-up and shutdown: window and renderer, texts, sprite sheets and sounds, the game, the
 // settings, the saved game and the start screen; released again in reverse.
+#include "AssetFolder.hpp"
+#include "Assets.hpp"
 #include "DeepSea.hpp"
 #include "Draw.hpp"
 #include "Figures.hpp"
@@ -14,6 +16,23 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <string>
+
+namespace {
+
+// The window's icon, painted with the rest of the art; without it the system shows its default.
+void SetWindowIcon(SDL_Window* window) {
+    const std::string file = AssetFile(ASSET_ICON);
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        LOG_ERROR("Can't load %s: %s", file.c_str(), SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+} // namespace
 
 KelvoraEngine::~KelvoraEngine() {
     close();
@@ -37,6 +56,8 @@ void KelvoraEngine::init(int width, int height, const char* title) {
                          height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!GlobalGameWindow) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot create window: %s", SDL_GetError());
+    } else {
+        SetWindowIcon(GlobalGameWindow);
     }
     if (RunningUnderWine()) {
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_DEFAULT);

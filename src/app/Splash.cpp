@@ -1,5 +1,6 @@
 #include "Splash.hpp"
 
+#include "AssetFolder.hpp"
 #include "Assets.hpp"
 #include "Draw.hpp"
 #include "FrameTiming.hpp"
@@ -14,9 +15,10 @@ Splash::~Splash() {
 }
 
 void Splash::load(bool touchLayout) {
-    mTexture = GlobalGameRenderer ? IMG_LoadTexture(GlobalGameRenderer, ASSET_SPLASH) : nullptr;
+    const std::string file = AssetFile(ASSET_SPLASH);
+    mTexture = GlobalGameRenderer ? IMG_LoadTexture(GlobalGameRenderer, file.c_str()) : nullptr;
     if (!mTexture) {
-        LOG_ERROR("Can't load %s: %s", ASSET_SPLASH, SDL_GetError());
+        LOG_ERROR("Can't load %s: %s", file.c_str(), SDL_GetError());
         return;
     }
     SDL_SetTextureBlendMode(mTexture, SDL_BLENDMODE_BLEND);

@@ -1,28 +1,67 @@
 // Process entry: command line, logs, working directory, engine, exit code.
+#include "AssetFolder.hpp"
+#include "BuildInfo.hpp"
 #include "CommandLine.hpp"
+#include "DataFolder.hpp"
 #include "Figures.hpp"
 #include "KelvoraEngine.hpp"
+#include "Lang.hpp"
 #include "Log.hpp"
+#include "Options.hpp"
 #include "Platform.hpp"
 
 #include <SDL.h>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace {
-const char* const VERSION_TEXT = "KELVORA 0.0.0-113-gc96e604 [DEBUG]";
-const char* const BUILD_STAMP = "20261123182827";
+
+constexpr int EXIT_NO_DATA = 3;
+
+// Finds the data folder and points the asset loaders at it; false when no folder holds the data,
+// after telling the log and, when a window can open, the player which folders were looked at.
+bool UseDataFolder(const std::string& exeDir, bool workingInExeDir, int language) {
+    const DataSearch search = FindDataFolder(exeDir, std::getenv("KELVORA_DATA"));
+    if (search.mFolder.empty()) {
+        std::string tried;
+        for (const std::string& folder : search.mTried) {
+            tried += (tried.empty() ? "" : ", ") + folder;
+        }
+        LOG_ERROR("no game data found; folders tried: %s", tried.c_str());
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        const bool headless =
+            driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+        if (!headless) {
+            SetLanguage(language);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvora", DataMissingText(search).c_str(),
+                                     nullptr);
+        }
+        return false;
+    }
+    // Beside the executable the folder is named as the asset tables name it, so messages stay short.
+    const bool beside = workingInExeDir && search.mFolder == search.mTried.front() && !exeDir.empty();
+    SetAssetFolder(beside ? "data" : search.mFolder);
+    LOG_INFO("data: %s", search.mFolder.c_str());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // Arguments arrive as UTF-8 on this platform and are used as they are.
     CommandLine cl(argc, argv);
     if (cl.hasFlag("help")) {
-        for (int i = 0; i < USAGE_LINE_COUNT; ++i) {
-            std::printf("%s\n", USAGE_LINES[i]);
+        for (const std::string& line : UsageLines()) {
+            std::printf("%s\n", line.c_str());
         }
+        return 0;
+    }
+    if (cl.hasFlag("version")) {
+        std::printf("%s, build %s\n", BUILD_VERSION_TEXT, BUILD_TIME_STAMP);
         return 0;
     }
     // The figure tools need a path; without one they must not fall through to the game.
@@ -42,7 +81,7 @@ int main(int argc, char** argv) {
         }
         LOG_INFO("Using logfile %s", logPath.c_str());
     }
-    SDL_Log("%s, build %s", VERSION_TEXT, BUILD_STAMP);
+    SDL_Log("%s, build %s", BUILD_VERSION_TEXT, BUILD_TIME_STAMP);
 
     std::string saveFile = cl.getOption("savefile", "");
     if (!saveFile.empty()) {
@@ -53,15 +92,20 @@ int main(int argc, char** argv) {
     }
 
     std::string exeDir = ExecutableDir();
+    bool workingInExeDir = !exeDir.empty();
     if (!exeDir.empty() && chdir(exeDir.c_str()) != 0) {
         SDL_Log("Cannot change to %s: %s", exeDir.c_str(), std::strerror(errno));
+        workingInExeDir = false;
     }
     if (testMode) {
         SDL_Log("Test mode: tour through both worlds");
     }
+    const StartParams params = ReadStartParams(cl, saveFile);
+    if (!UseDataFolder(exeDir, workingInExeDir, params.mStartLanguage)) {
+        return EXIT_NO_DATA;
+    }
 
     KelvoraEngine* engine = new KelvoraEngine();
-    const StartParams params = ReadStartParams(cl, saveFile);
     LaunchOptions& launch = engine->mLaunch;
     launch.mStart.mStartX = params.mStartX;
     launch.mStart.mStartHour = params.mStartHour;

@@ -1,9 +1,11 @@
 #include "Sound.hpp"
 
+#include "AssetFolder.hpp"
 #include "Log.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -12,9 +14,10 @@ float Finite(float v) {
 }
 
 Mix_Chunk* LoadSound(const char* file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file);
+    const std::string path = AssetFile(file);
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        LOG_ERROR("Can't load sound %s: %s", file, Mix_GetError());
+        LOG_ERROR("Can't load sound %s: %s", path.c_str(), Mix_GetError());
     }
     return chunk;
 }

@@ -1,5 +1,6 @@
 // The baked figure sheet at run time: loading it (only when it matches the figure table), drawing
 // one cell, and the figure drawers that take a cell when the sheet has one and paint otherwise.
+#include "AssetFolder.hpp"
 #include "Assets.hpp"
 #include "Figures.hpp"
 #include "HarbourPaint.hpp"
@@ -52,7 +53,7 @@ bool FigureInView(const Painter& p, float x, float foot) {
 
 void LoadFigureSprites() {
     UnloadFigureSprites();
-    if (!FileExists(ASSET_FIGURES)) {
+    if (!FileExists(AssetFile(ASSET_FIGURES).c_str())) {
         return; // not baked: the figures are painted
     }
     if (!sFigureSheet.load(ASSET_FIGURES, CELL_PX_W, CELL_PX_H, false)) {
@@ -61,7 +62,8 @@ void LoadFigureSprites() {
     const int wantW = FIG_SHEET_COLS * CELL_PX_W;
     const int wantH = CELL_PX_H * FigureSheetRows(Figures().mCells);
     if (sFigureSheet.textureWidth() != wantW || sFigureSheet.textureHeight() != wantH) {
-        LOG_ERROR("data/figures.png does not match the figure table - run --bake-figures");
+        LOG_ERROR("%s does not match the figure table - run --bake-figures",
+                  AssetFile(ASSET_FIGURES).c_str());
         sFigureSheet.unload();
         return;
     }

@@ -1,5 +1,6 @@
 // The two figure tools: baking every strip of the figure table into the sheet PNG, and comparing
 // the sheet with the painting side by side.
+#include "AssetFolder.hpp"
 #include "Assets.hpp"
 #include "Draw.hpp"
 #include "Figures.hpp"
@@ -357,10 +358,10 @@ bool CompareFigures(const char* path) {
     }
     if (!FigureSheetLoaded()) {
         LOG_ERROR("Can't compare the figures into %s: no matching %s (run --bake-figures)", path,
-                  ASSET_FIGURES);
+                  AssetFile(ASSET_FIGURES).c_str());
         return false;
     }
-    if (SameFile(path, ASSET_FIGURES)) {
+    if (SameFile(path, AssetFile(ASSET_FIGURES).c_str())) {
         LOG_ERROR("Can't compare the figures into %s: that is the figure sheet itself", path);
         return false;
     }

@@ -10,6 +10,7 @@ inline constexpr std::string_view ASSET_FOLDER = "data/";
 inline constexpr const char* ASSET_FONT = "data/kelvora.ttf";
 inline constexpr const char* ASSET_SPLASH = "data/splash.png";
 inline constexpr const char* ASSET_FIGURES = "data/figures.png"; // baked by the game itself
+inline constexpr const char* ASSET_ICON = "data/icon.png";       // the window's icon
 
 // Sprite sheets, in the order the contact sheet shows them.
 enum SheetId {
@@ -177,7 +178,8 @@ constexpr bool TablesHold() {
             return false;
         }
     }
-    return InDataFolder(ASSET_FONT) && InDataFolder(ASSET_SPLASH) && InDataFolder(ASSET_FIGURES);
+    return InDataFolder(ASSET_FONT) && InDataFolder(ASSET_SPLASH) && InDataFolder(ASSET_FIGURES) &&
+           InDataFolder(ASSET_ICON);
 }
 
 } // namespace AssetChecks

@@ -1,5 +1,6 @@
 #include "Sprite.hpp"
 
+#include "AssetFolder.hpp"
 #include "Draw.hpp"
 #include "Log.hpp"
 
@@ -13,7 +14,8 @@ bool SpriteSheet::load(const char* path, int cellW, int cellH, bool withSilhouet
     unload();
     mCellW = cellW;
     mCellH = cellH;
-    SDL_Surface* loaded = IMG_Load(path);
+    const std::string file = AssetFile(path);
+    SDL_Surface* loaded = IMG_Load(file.c_str());
     SDL_Surface* rgba = nullptr;
     if (loaded && loaded->format->format == SDL_PIXELFORMAT_ABGR8888) {
         rgba = loaded; // already in the wanted layout: no second copy of a large sheet
@@ -22,7 +24,7 @@ bool SpriteSheet::load(const char* path, int cellW, int cellH, bool withSilhouet
         SDL_FreeSurface(loaded);
     }
     if (!rgba) {
-        LOG_ERROR("Can't load sprite sheet %s: %s", path, SDL_GetError());
+        LOG_ERROR("Can't load sprite sheet %s: %s", file.c_str(), SDL_GetError());
         return false;
     }
     if (GlobalGameRenderer) {

@@ -1,5 +1,6 @@
 #include "Text.hpp"
 
+#include "AssetFolder.hpp"
 #include "Assets.hpp"
 #include "Draw.hpp"
 #include "Log.hpp"
@@ -45,13 +46,13 @@ TTF_Font* FontForSize(int pointSize) {
     if (TTF_WasInit()) {
         // Remembered even when it failed; without the font engine nothing is remembered, since
         // the engine may still be started later.
-        font = TTF_OpenFont(ASSET_FONT, pointSize);
+        font = TTF_OpenFont(AssetFile(ASSET_FONT).c_str(), pointSize);
         cache[pointSize] = font;
         reason = font ? "" : TTF_GetError();
     }
     if (!font) {
         if (FirstFontFailure(FONT_OPEN_FAILED, reason)) {
-            LOG_ERROR("Can't open font: %s: %s", ASSET_FONT, reason);
+            LOG_ERROR("Can't open font: %s: %s", AssetFile(ASSET_FONT).c_str(), reason);
         }
         return nullptr;
     }
@@ -125,7 +126,7 @@ void Text::updateText(const char* format, ...) {
         // A font that opens but cannot draw its glyphs (a damaged file) fails here on every label.
         const char* reason = TTF_GetError();
         if (FirstFontFailure(FONT_RENDER_FAILED, reason)) {
-            LOG_ERROR("Can't render text with font %s: %s", ASSET_FONT, reason);
+            LOG_ERROR("Can't render text with font %s: %s", AssetFile(ASSET_FONT).c_str(), reason);
         }
         return;
     }

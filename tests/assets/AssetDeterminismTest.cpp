@@ -47,8 +47,17 @@ TEST(AssetDeterminismTest, SecondRunGivesIdenticalBytes) {
         ++compared;
     }
     EXPECT_TRUE(ReadAll(scratch / "contact_sheet.png") == ReadAll("contact_sheet.png"));
-    // Every sheet, the start screen and every sound, each under a name of its own.
-    EXPECT_EQ(compared, SHEET_COUNT + 1 + SOUND_FILE_COUNT);
+    // Every sheet, the start screen, the window icon and every sound, each under a name of its own.
+    EXPECT_EQ(compared, SHEET_COUNT + 2 + SOUND_FILE_COUNT);
+    int icons = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(scratch / "icons")) {
+        if (entry.is_regular_file()) {
+            const fs::path built = "icons" / fs::relative(entry.path(), scratch / "icons");
+            EXPECT_TRUE(ReadAll(entry.path()) == ReadAll(built)) << built << " differs between runs";
+            ++icons;
+        }
+    }
+    EXPECT_EQ(icons, 7); // 16, 24, 32, 48, 64, 128 and 256 pixels
     fs::remove_all(scratch);
 }
 

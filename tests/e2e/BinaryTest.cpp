@@ -1,5 +1,5 @@
 // Runs the real game binary headless and checks what a user or script sees from outside.
-#include "CommandLine.hpp"
+#include "Options.hpp"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +100,8 @@ int CountRecords(const std::string& log, const char* kind, const std::string& ne
 
 TEST(Binary, HelpIsPrintedByteForByte) {
     std::string expected;
-    for (int i = 0; i < USAGE_LINE_COUNT; ++i) {
-        expected += USAGE_LINES[i];
-        expected += "\n";
+    for (const std::string& line : UsageLines()) {
+        expected += line + "\n";
     }
     // The second line is checked literally too, so a change to the table cannot hide.
     EXPECT_NE(expected.find("\n  --time   Uhrzeit beim Start (Standard 07:30)\n"), std::string::npos);
@@ -111,6 +110,24 @@ TEST(Binary, HelpIsPrintedByteForByte) {
         EXPECT_EQ(r.mExitCode, 0) << args;
         EXPECT_EQ(r.mOutput, expected) << args;
     }
+}
+
+TEST(Binary, VersionIsPrintedAndIsTheLogBanner) {
+    RunResult r = RunGame("--version --nosave");
+    EXPECT_EQ(r.mExitCode, 0);
+    std::smatch m;
+    ASSERT_TRUE(
+        std::regex_match(r.mOutput, m, std::regex(R"(KELVORA ([^ ,]+)( \[DEBUG\])?, build (\d{14})\n)")))
+        << r.mOutput;
+    EXPECT_EQ(m[2].matched, KELVORA_DEBUG_BUILD != 0) << r.mOutput;
+    EXPECT_NE(m[1].str(), "0.0.0-113-gc96e604");
+    EXPECT_GT(m[3].str(), "2025");
+
+    std::string log = testing::TempDir() + "kelvora_e2e_version.log";
+    std::remove(log.c_str());
+    EXPECT_EQ(RunGame("--nosave --nosplash --log " + log, 1).mExitCode, 0);
+    const std::string banner = " INFO: " + r.mOutput;
+    EXPECT_NE(ReadFile(log).find(banner), std::string::npos) << ReadFile(log);
 }
 
 TEST(Binary, UncreatableLogFileExitsWithTwo) {
@@ -128,8 +145,7 @@ TEST(Binary, LogFileCapturesBannerAndDebugRecords) {
     EXPECT_EQ(r.mExitCode, 0);
     std::string text = ReadFile(log);
     std::regex banner(
-        R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} INFO: KELVORA 0\.0\.0-113-gc96e604 \[DEBUG\], )"
-        R"(build 20261123182827\n)");
+        R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3} INFO: KELVORA [^ ,]+( \[DEBUG\])?, build \d{14}\n)");
     EXPECT_TRUE(std::regex_search(text, banner)) << text;
     std::regex record(
         R"(\d{4}\.\d{2}\.\d{2} \d{2}:\d{2}:\d{2}\.\d{3} main\.cpp:\d+: main info: Using logfile )");
@@ -141,20 +157,28 @@ TEST(Binary, InterruptEndsTheGameCleanly) {
     EXPECT_EQ(r.mExitCode, 0) << r.mOutput;
 }
 
-TEST(Binary, MissingSplashIsLoggedAndTheGameRuns) {
-    // Run a copy of the binary from a folder without data/: the start screen and font are missing.
-    std::string dir = testing::TempDir() + "kelvora_nodata";
-    std::string copy = dir + "/kelvora.bin";
-    std::string prep = "rm -rf " + dir + " && mkdir -p " + dir + " && cp " + KELVORA_BINARY + " " + copy;
-    ASSERT_EQ(std::system(prep.c_str()), 0);
-    std::string out = dir + "/out.txt";
-    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -s INT 2 " +
-                      copy + " --nosave >" + out + " 2>&1";
-    int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::string text = ReadFile(out);
-    EXPECT_NE(text.find("error: Can't load data/splash.png"), std::string::npos) << text;
-    EXPECT_NE(text.find("error: Can't open font"), std::string::npos) << text;
+TEST(Binary, WithoutDataTheGameNamesTheFoldersTriedAndStops) {
+    // A copy of the binary in a folder without data/ and without ../share/kelvora.
+    namespace fs = std::filesystem;
+    const fs::path dir = FreshTestDir();
+    fs::create_directories(dir / "bin");
+    fs::copy_file(KELVORA_BINARY, dir / "bin" / "kelvora.bin");
+    const std::string copy = (dir / "bin" / "kelvora.bin").string();
+    const std::string built = (fs::path(KELVORA_BINARY).parent_path() / "data").string();
+    const std::vector<RunResult> runs =
+        RunGamesTogether(dir.string(),
+                         {"env -u KELVORA_DATA " + copy + " --nosave",
+                          "env KELVORA_DATA=" + built + " " + copy + " --nosave --nosplash"},
+                         2);
+    EXPECT_EQ(runs[0].mExitCode, 3) << runs[0].mOutput;
+    const std::string tried = (dir / "bin" / "data").string() + ", " + (dir / "share" / "kelvora").string();
+    EXPECT_EQ(CountRecords(runs[0].mOutput, "error", "no game data found; folders tried: " + tried), 1)
+        << runs[0].mOutput;
+    EXPECT_EQ(runs[0].mOutput.find("renderer:"), std::string::npos) << "no window without data";
+    // The variable names a folder of the built data: the game runs from it.
+    EXPECT_EQ(runs[1].mExitCode, 0) << runs[1].mOutput;
+    EXPECT_EQ(CountRecords(runs[1].mOutput, "info", "data: " + built), 1) << runs[1].mOutput;
+    EXPECT_EQ(CountRecords(runs[1].mOutput, "error", ""), 0) << runs[1].mOutput;
 }
 
 TEST(Binary, WithoutAnAudioDeviceTheGameRunsSilently) {

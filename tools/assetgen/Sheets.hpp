@@ -32,6 +32,10 @@ bool WriteAll(const std::string& dataDir);
 namespace Splash {
 bool Write(const std::string& dataDir);
 }
+namespace Icon {
+// Needs the boat and fish sheets; the theme icons go to icons/hicolor beside dataDir.
+bool Write(const std::string& dataDir);
+} // namespace Icon
 namespace ContactSheet {
 bool Write(const std::string& dataDir);
 }
