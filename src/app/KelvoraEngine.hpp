@@ -15,6 +15,7 @@
 #include "Splash.hpp"
 #include "TestTour.hpp"
 #include "TouchControls.hpp"
+#include "WindowFit.hpp"
 
 #include <SDL.h>
 #include <string>
@@ -128,6 +129,8 @@ class KelvoraEngine {
     void loadSettings();
     void saveSettings();
     void toggleFullscreen();
+    WindowSize startWindowSize(int width, int height) const;
+    void fitWindowToDisplay(); // a window larger than its display's usable area shrinks to fit
     void applyLoadedPreferences();
     bool mSdlStarted = false;
 };

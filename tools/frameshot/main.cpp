@@ -91,7 +91,8 @@ void StageNetTrawl(KelvoraEngine& engine) {
     // The camera that follows the bag would leave the boat above the screen: frame both instead.
     engine.mDev.setOn(true);
     for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
-        engine.mDev.setFreeCamera(0.5f * (engine.mGame.mBoat.mX + engine.mGame.mNet.bagMiddle().x) - 640.0f, -200.0f);
+        engine.mDev.setFreeCamera(0.5f * (engine.mGame.mBoat.mX + engine.mGame.mNet.bagMiddle().x) - 640.0f,
+                                  -200.0f);
         engine.update(16, held);
     }
     engine.mDev.setOn(false);
@@ -213,6 +214,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no renderer\n");
         return 1;
     }
+    // Frames are compared pixel by pixel at the logical size, whatever screen the window was fitted to.
+    SDL_SetWindowSize(GlobalGameWindow, GlobalScreenWidth, GlobalScreenHeight);
+    SDL_PumpEvents();
     int failures = 0;
     for (const Scene& scene : SCENES) {
         engine.mLaunch.mStart.mStartX = scene.mStartX;
