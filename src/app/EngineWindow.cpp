@@ -18,7 +18,7 @@ bool HasRealScreen() {
 } // namespace
 
 WindowSize KelvoraEngine::startWindowSize(int width, int height) const {
-    if (!HasRealScreen()) {
+    if (!mLaunch.mFitWindow || !HasRealScreen()) {
         return {width, height};
     }
     SDL_Rect usable{};
@@ -32,7 +32,7 @@ WindowSize KelvoraEngine::startWindowSize(int width, int height) const {
 }
 
 void KelvoraEngine::fitWindowToDisplay() {
-    if (!GlobalGameWindow || !HasRealScreen()) {
+    if (!GlobalGameWindow || !mLaunch.mFitWindow || !HasRealScreen()) {
         return;
     }
     const int display = SDL_GetWindowDisplayIndex(GlobalGameWindow);

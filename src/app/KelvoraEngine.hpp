@@ -30,6 +30,7 @@ struct LaunchOptions {
     bool mDevMode = false;
     int mStartLanguage = -1; // -1: from the settings
     std::string mSaveFileOverride;
+    bool mFitWindow = true; // false: the window has the logical size whatever the screen (frame tools)
 };
 
 // The player's preferences, kept in the settings file beside the save file.

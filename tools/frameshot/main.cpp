@@ -209,14 +209,12 @@ int main(int argc, char** argv) {
     KelvoraEngine engine;
     engine.mLaunch.mNoSave = true;
     engine.mLaunch.mNoSplash = true;
+    engine.mLaunch.mFitWindow = false; // frames are compared pixel by pixel at the logical size
     engine.init(1280, 720, nullptr);
     if (!GlobalGameRenderer) {
         std::fprintf(stderr, "no renderer\n");
         return 1;
     }
-    // Frames are compared pixel by pixel at the logical size, whatever screen the window was fitted to.
-    SDL_SetWindowSize(GlobalGameWindow, GlobalScreenWidth, GlobalScreenHeight);
-    SDL_PumpEvents();
     int failures = 0;
     for (const Scene& scene : SCENES) {
         engine.mLaunch.mStart.mStartX = scene.mStartX;
