@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float REEL_FORCE_KG = 2.5f;
-// Part of the reel's force that still reaches the line while the drag slips.
+// Share of the reel's force that still reaches the line while the drag slips.
 constexpr float DRAG_REEL_SHARE = 0.6f;
 constexpr float SLACK_ESCAPE_MS = 2500.0f;
 constexpr float SLACK_TENSION_KG = 0.4f;
