@@ -19,7 +19,7 @@ bin=${KELVORA_BIN:-$here/build/kelvora.bin}
 rm -f "$out"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out"
 # shellcheck disable=SC2016
-xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
+xvfb-run -a -s "-screen 0 1296x768x24" sh -c '
     "$0" "$@" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 200); do

@@ -22,7 +22,7 @@ warm=3
 export GALLIUM_HUD=fps GALLIUM_HUD_DUMP_DIR="$dump" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export DUMP="$dump" WARM="$warm" MEASURE="$((secs - warm))"
 # shellcheck disable=SC2016
-xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
+xvfb-run -a -s "-screen 0 1296x768x24" sh -c '
     "$0" "$@" >/dev/null 2>&1 &
     pid=$!
     sleep "$WARM"

@@ -51,9 +51,10 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     }
     mSdlStarted = true;
 
+    const WindowSize windowSize = startWindowSize(width, height);
     GlobalGameWindow =
-        SDL_CreateWindow(title ? title : "Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+        SDL_CreateWindow(title ? title : "Kelvora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         windowSize.mW, windowSize.mH, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!GlobalGameWindow) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Cannot create window: %s", SDL_GetError());
     } else {

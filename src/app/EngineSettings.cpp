@@ -70,6 +70,9 @@ void KelvoraEngine::toggleFullscreen() {
         LOG_ERROR("fullscreen toggle failed: %s", SDL_GetError());
         return;
     }
+    if (full) {
+        fitWindowToDisplay();
+    }
     saveSettings();
 }
 

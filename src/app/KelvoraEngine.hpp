@@ -15,6 +15,7 @@
 #include "Splash.hpp"
 #include "TestTour.hpp"
 #include "TouchControls.hpp"
+#include "WindowFit.hpp"
 
 #include <SDL.h>
 #include <string>
@@ -29,6 +30,7 @@ struct LaunchOptions {
     bool mDevMode = false;
     int mStartLanguage = -1; // -1: from the settings
     std::string mSaveFileOverride;
+    bool mFitWindow = true; // false: the window has the logical size whatever the screen (frame tools)
 };
 
 // The player's preferences, kept in the settings file beside the save file.
@@ -128,6 +130,8 @@ class KelvoraEngine {
     void loadSettings();
     void saveSettings();
     void toggleFullscreen();
+    WindowSize startWindowSize(int width, int height) const;
+    void fitWindowToDisplay(); // a window larger than its display's usable area shrinks to fit
     void applyLoadedPreferences();
     bool mSdlStarted = false;
 };

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr float REEL_FORCE_KG = 2.5f;
+// Share of the reel's force that still reaches the line while the drag slips.
+constexpr float DRAG_REEL_SHARE = 0.6f;
 constexpr float SLACK_ESCAPE_MS = 2500.0f;
 constexpr float SLACK_TENSION_KG = 0.4f;
 // A fish this close under the surface on a short line is at the boat.
@@ -51,17 +53,17 @@ void FishingRod::updateHooked(float dt, int dtMs, bool reel, const Water& water,
     float pull = 0.3f * mFishWeightKg + mFishPullKg * away;
     float reelForce = reel ? REEL_FORCE_KG : 0.0f;
 
-    // 3. Brake against pull: the reel gives line when the brake is weaker.
-    float tension = 0.0f;
+    // 3. The drag slips whenever the fish and the reel together pull harder than the brake, so the
+    // line never carries more than the brake plus the reel's share of a slipping drag. Below the
+    // brake the reel still gains line with what the drag lets through of its force; a fish
+    // pulling harder than the brake takes line.
+    const float tension = taut ? std::min(pull + reelForce, mBrakeKg + DRAG_REEL_SHARE * reelForce) : 0.0f;
     if (taut && mBrakeKg < pull) {
         float vr = std::max(0.0f, mVel.x * n.x + mVel.y * n.y);
         mLineLength = std::min(LINE_MAX_PX, mLineLength + (1.0f - mBrakeKg / pull) * vr * dt + 2.0f * dt);
-        tension = mBrakeKg + 0.6f * reelForce;
-    } else if (taut) {
-        tension = pull + reelForce;
-        if (reel) {
-            mLineLength -= mReelSpeed * std::max(0.08f, 1.0f - pull / (1.5f * reelForce + pull)) * dt;
-        }
+    } else if (taut && reel) {
+        const float reelKg = std::min(reelForce, mBrakeKg - pull);
+        mLineLength -= mReelSpeed * std::max(0.08f, 1.0f - pull / (1.5f * reelKg + pull)) * dt;
     } else if (reel) {
         mLineLength -= mReelSpeed * dt;
     }

@@ -56,7 +56,9 @@ TTF_Font* FontForSize(int pointSize) {
         }
         return nullptr;
     }
-    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    // The font file is the bold face itself: no bold style on top, which some SDL_ttf versions
+    // would apply as a second, smearing emboldening.
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     return font;
 }
 

@@ -39,6 +39,13 @@ float LowestSurfaceOnScreen(const FrameView& view, const Water& water) {
     return lowest;
 }
 
+// Sun or moon on screen: across the sky by its path position, above the horizon by its height.
+Vec2 BodyCentre(const FrameView& view, float pathPos, float height) {
+    const float horizon = -view.mCamY;
+    return {(0.06f + 0.88f * pathPos) * view.mW - 0.01f * view.mCamX,
+            horizon - 4.0f - (horizon - 30.0f) * height};
+}
+
 void AddSquare(GeometryBatch& batch, float x, float y, float half, SDL_Color c) {
     batch.quad({x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}, c, c,
                c, c);
@@ -97,25 +104,10 @@ void DrawSky(const FrameView& view, const TimeOfDay& clock) {
         }
     }
 
-    SDL_Color cloud = sky(Rgba(26, 30, 48, 90), Rgba(176, 110, 128, 90), Rgba(236, 240, 246, 120));
-    for (int i = 0; i < 5; ++i) {
-        float fi = static_cast<float>(i);
-        float cx = std::fmod(337.0f * fi - 0.04f * view.mCamX + 1.5f * t + 4000.0f, W + 400.0f) - 200.0f;
-        float cy = 18.0f + 13.0f * fi;
-        float len = 120.0f + 70.0f * static_cast<float>(i % 3);
-        Vec2 p0{cx - 0.5f * len, cy + 3}, p1{cx - 0.2f * len, cy - 3}, p2{cx + 0.3f * len, cy - 4},
-            p3{cx + 0.5f * len, cy + 2}, p4{cx + 0.1f * len, cy + 5};
-        sBatch.tri(p0, p1, p2, cloud, cloud, cloud);
-        sBatch.tri(p0, p2, p3, cloud, cloud, cloud);
-        sBatch.tri(p0, p3, p4, cloud, cloud, cloud);
-    }
     sBatch.flushOpaqueRuns();
 
-    auto bodyPos = [&](float p, float h) {
-        return Vec2{(0.06f + 0.88f * p) * W - 0.01f * view.mCamX, horizon - 4.0f - (horizon - 30.0f) * h};
-    };
     if (e > -0.15f) {
-        Vec2 sun = bodyPos(std::clamp(clock.sunPathPos(), 0.0f, 1.0f), std::max(e, -0.15f));
+        Vec2 sun = SunCentre(view, clock);
         float lowSun = 1.0f - std::clamp(e / 0.4f, 0.0f, 1.0f);
         SDL_Color disc = MixColor(Rgba(255, 248, 225, 255), Rgba(255, 196, 130, 255), lowSun);
         SDL_Color halo = MixColor(Rgba(120, 110, 80, 70), Rgba(150, 80, 30, 100), lowSun);
@@ -126,8 +118,7 @@ void DrawSky(const FrameView& view, const TimeOfDay& clock) {
         FillCircle(sun.x, sun.y, 13.0f + 7.0f * lowSun, disc, 32);
     }
     if (e < 0.05f) {
-        float p = clock.moonPathPos();
-        Vec2 moon = bodyPos(p, 0.85f * std::sin(p * PI_F));
+        Vec2 moon = MoonCentre(view, clock);
         int a = static_cast<int>(255.0f * std::min(1.0f, (0.05f - e) / 0.15f));
         SDL_SetRenderDrawBlendMode(GlobalGameRenderer, SDL_BLENDMODE_ADD);
         FillRadialGradient(moon.x, moon.y, 46.0f, Rgba(60, 70, 90, a / 3), Rgba(60, 70, 90, 0), 32);
@@ -136,6 +127,37 @@ void DrawSky(const FrameView& view, const TimeOfDay& clock) {
         FillCircle(moon.x + 3.0f, moon.y - 2.0f, 2.2f, Rgba(196, 200, 186, a), 12);
         FillCircle(moon.x - 3.5f, moon.y + 3.0f, 1.6f, Rgba(196, 200, 186, a), 12);
     }
+
+    // The clouds drift in front of the sun and the moon.
+    SDL_Color cloud = sky(Rgba(26, 30, 48, 90), Rgba(176, 110, 128, 90), Rgba(236, 240, 246, 120));
+    for (int i = 0; i < CLOUD_COUNT; ++i) {
+        const Vec2 c = CloudCentre(view, i);
+        float len = 120.0f + 70.0f * static_cast<float>(i % 3);
+        Vec2 p0{c.x - 0.5f * len, c.y + 3}, p1{c.x - 0.2f * len, c.y - 3}, p2{c.x + 0.3f * len, c.y - 4},
+            p3{c.x + 0.5f * len, c.y + 2}, p4{c.x + 0.1f * len, c.y + 5};
+        sBatch.tri(p0, p1, p2, cloud, cloud, cloud);
+        sBatch.tri(p0, p2, p3, cloud, cloud, cloud);
+        sBatch.tri(p0, p3, p4, cloud, cloud, cloud);
+    }
+    sBatch.flushOpaqueRuns();
+}
+
+Vec2 CloudCentre(const FrameView& view, int i) {
+    const float fi = static_cast<float>(i);
+    const float x =
+        std::fmod(337.0f * fi - 0.04f * view.mCamX + 1.5f * view.mWater->mTime + 4000.0f, view.mW + 400.0f) -
+        200.0f;
+    return {x, 18.0f + 13.0f * fi};
+}
+
+Vec2 SunCentre(const FrameView& view, const TimeOfDay& clock) {
+    return BodyCentre(view, std::clamp(clock.sunPathPos(), 0.0f, 1.0f),
+                      std::max(clock.sunElevation(), -0.15f));
+}
+
+Vec2 MoonCentre(const FrameView& view, const TimeOfDay& clock) {
+    const float p = clock.moonPathPos();
+    return BodyCentre(view, p, 0.85f * std::sin(p * PI_F));
 }
 
 void DrawWater(const FrameView& view) {

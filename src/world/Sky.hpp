@@ -9,7 +9,14 @@ class TimeOfDay;
 
 namespace Sky {
 
+constexpr int CLOUD_COUNT = 5;
+
+// Gradient and stars, then the sun and the moon, then the clouds in front of them.
 void DrawSky(const FrameView& view, const TimeOfDay& clock);
+// Where things of the sky stand on screen: cloud i (0 ... CLOUD_COUNT - 1) and the two discs.
+Vec2 CloudCentre(const FrameView& view, int i);
+Vec2 SunCentre(const FrameView& view, const TimeOfDay& clock);
+Vec2 MoonCentre(const FrameView& view, const TimeOfDay& clock);
 // How far the sky has turned from night towards dusk and from dusk towards day (0 ... 1 each), for
 // scenery on the horizon that takes the sky's tint.
 void BlendFactors(const TimeOfDay& clock, float& toTwilight, float& toDay);

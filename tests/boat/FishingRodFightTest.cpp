@@ -95,9 +95,10 @@ TEST_F(FishingRodFightTest, ReelingAgainstAHoldingBrakeIsSlowedByThePull) {
         float mLineLoss;
         float mTensionKg;
     };
-    // Still fish: pull = 0.3 * weight. Taut: 3 px/100 ms * max(0.08, 1 - pull / (3.75 + pull)).
+    // Still fish: pull = 0.3 * weight. Taut: 3 px/100 ms * max(0.08, 1 - pull / (1.5 * reel + pull)),
+    // where the reel adds what the 3 kg brake lets through of its 2.5 kg: min(2.5, 3 - pull).
     const Case cases[] = {
-        {0.0f, 5.0f, 3.0f * (1.0f - 1.5f / 5.25f), 1.5f + 2.5f},
+        {0.0f, 5.0f, 3.0f * (1.0f - 1.5f / 3.75f), 1.5f + 2.5f},
         {0.0f, 0.0f, 3.0f, 2.5f},
         {50.0f, 5.0f, 3.0f, 0.0f}, // slack line comes in at full speed, no tension
     };
@@ -120,7 +121,8 @@ TEST_F(FishingRodFightTest, ReelingAgainstAHoldingBrakeIsSlowedByThePull) {
     float line = mRod.mLineLength;
     mRod.setFishPull({0.0f, 0.0f}, 0.0f, 40.0f); // 12 kg
     step(100, false, true);
-    EXPECT_NEAR(mRod.mLineLength, line - 3.0f * (1.0f - 12.0f / 15.75f), 1e-3f);
+    EXPECT_NEAR(mRod.mLineLength, line - 3.0f * (1.0f - 12.0f / 15.0f), 1e-3f); // the reel gets 2 kg through
+    EXPECT_NEAR(mRod.mTensionKg, 2.0f + (1.0f - std::exp(-1.0f)) * (14.5f - 2.0f), 1e-4f);
 }
 
 TEST_F(FishingRodFightTest, SlackLineForMoreThanTwoAndAHalfSecondsLetsTheFishGo) {
@@ -457,4 +459,64 @@ TEST_F(FishingRodSnagTest, GivingLineOnASnagStopsAtTheWholeLine) {
     EXPECT_TRUE(broke);
     EXPECT_GT(Dist(Vec2{X, floorAt(X)}, mTip), LINE_MAX_PX);
     EXPECT_EQ(mRod.mState, Rod::STATE_IDLE);
+}
+
+// The drag guards the line: the fish's pull and the reel's force together slip it, so the tension
+// rises with the pull and levels off at the brake plus the reel's share, whatever the fish does.
+TEST_F(FishingRodFightTest, TensionRisesWithThePullAndLevelsOffAtTheDrag) {
+    struct Row {
+        float mPullKg;
+        bool mReel;
+        float mTensionKg;
+    };
+    // Brake 3 kg, line 5 kg; a still fish pulls 0.3 kg per kg of its weight.
+    const Row rows[] = {
+        {0.0f, true, 2.5f},  {0.5f, true, 3.0f},  {1.5f, true, 4.0f},  {2.0f, true, 4.5f},
+        {2.9f, true, 4.5f},  {3.0f, true, 4.5f},  {3.1f, true, 4.5f},  {6.0f, true, 4.5f},
+        {2.9f, false, 2.9f}, {3.1f, false, 3.0f}, {9.0f, false, 3.0f},
+    };
+    // One long step: the tension settles on its target within a fraction of a gram.
+    auto settle = [&](float pullKg, bool reel) {
+        mRod.reset(mTip);
+        mRod.mEvents.clear();
+        hook({X - 500.0f, 300.0f}, 5);
+        mRod.setFishPull({0.0f, 0.0f}, 0.0f, pullKg / 0.3f);
+        step(1000, false, reel);
+    };
+    for (const Row& r : rows) {
+        settle(r.mPullKg, r.mReel);
+        EXPECT_NEAR(mRod.mTensionKg, r.mTensionKg, 1e-3f) << r.mPullKg << (r.mReel ? " reeling" : "");
+        EXPECT_EQ(countEvents(Rod::EVENT_LINE_BROKE), 0) << r.mPullKg;
+    }
+    float last = 0.0f;
+    for (int i = 0; i <= 80; ++i) {
+        const float pull = 0.1f * static_cast<float>(i);
+        settle(pull, true);
+        ASSERT_EQ(mRod.mState, Rod::STATE_HOOKED) << pull;
+        ASSERT_GE(mRod.mTensionKg, last - 1e-4f) << pull;
+        ASSERT_LE(mRod.mTensionKg, 3.0f + 0.6f * 2.5f + 1e-3f) << pull;
+        last = mRod.mTensionKg;
+    }
+}
+
+// While the fish alone cannot take line, reeling still gains it, ever more slowly as the pull nears
+// the brake; a fish pulling harder than the brake takes line however hard the reel works.
+TEST_F(FishingRodFightTest, ReelGainsLineUntilThePullReachesTheBrake) {
+    float lastGainPx = 1e9f;
+    for (int i = 0; i <= 60; ++i) {
+        const float pull = 0.1f * static_cast<float>(i);
+        mRod.reset(mTip);
+        hook({X - 500.0f, 300.0f}, 5);
+        const float line = mRod.mLineLength;
+        mRod.setFishPull({0.0f, 0.0f}, 0.0f, pull / 0.3f);
+        step(100, false, true);
+        const float gainPx = line - mRod.mLineLength;
+        if (pull <= 3.0f + 1e-4f) {
+            ASSERT_GE(gainPx, 0.08f * 3.0f - 1e-4f) << pull;
+            ASSERT_LE(gainPx, lastGainPx + 1e-4f) << pull;
+        } else {
+            ASSERT_NEAR(gainPx, -0.2f, 1e-4f) << pull; // the still fish renders 2 px/s
+        }
+        lastGainPx = gainPx;
+    }
 }

@@ -193,6 +193,23 @@ TEST(Binary, WithoutAnAudioDeviceTheGameRunsSilently) {
     EXPECT_EQ(CountRecords(log, "error", ""), 0) << log;
 }
 
+// On a real screen smaller than the game's picture the window is made small enough to fit it,
+// title bar included.
+TEST(Binary, OnASmallScreenTheWindowFitsIt) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    const std::string out = testing::TempDir() + "kelvora_e2e_smallscreen.txt";
+    const std::string cmd =
+        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 960x540x24' "
+        "timeout --preserve-status -s TERM 6 " +
+        std::string(KELVORA_BINARY) + " --nosave --nosplash >" + out + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    const std::string log = ReadFile(out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+    EXPECT_EQ(CountRecords(log, "info", "window: 880x495 on a usable 960x540"), 1) << log;
+}
+
 TEST(Binary, UnusableNumbersOnTheCommandLineNeverStopTheGame) {
     // Each refused value gets one warning and the game plays on with the default; "nan" for
     // --start used to abort the process at the first frame.

@@ -532,6 +532,50 @@ TEST_F(FishBehaviourTest, BiteStrikeAndFightWithTheRealRod) {
     EXPECT_EQ(mRod.mState, FishingRod::STATE_IDLE);
 }
 
+// A 2.3 kg cod hooked 92 m down, the drag at 3 kg on the 5 kg line, the reel wound all the way:
+// the drag slips under the runs and the fish comes up without the line ever parting.
+TEST_F(FishBehaviourTest, DeepCodReeledAgainstTheDefaultDragKeepsTheLine) {
+    // The deepest water of the coast, a little over 94 m.
+    float x = 1000;
+    for (float wx = 1000; wx < 19900; wx += 10) {
+        x = mWorld->groundDepthM(wx) > mWorld->groundDepthM(x) ? wx : x;
+    }
+    ASSERT_GT(mWorld->groundDepthM(x), 93);
+    const float lengthCm = std::cbrt(2.3f * 1e6f / GetFishSpecies(SPECIES_COD).mWeightFactor);
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        mRng.seed(seed);
+        mBoat.reset(x, 1);
+        mRod.reset(mBoat.rodTipWorld());
+        mRod.mEvents.clear();
+        mLanded.clear();
+        ASSERT_EQ(mRod.brakeKg(), BRAKE_DEFAULT_KG);
+        ASSERT_EQ(mRod.lineStrengthKg(), 5.0f);
+        const Vec2 tip = mBoat.rodTipWorld();
+        const Vec2 mouth{tip.x - 60, 920};
+        Fish cod = MakeFish(SPECIES_COD, mouth, lengthCm);
+        ASSERT_NEAR(cod.mWeightKg, 2.3f, 1e-3f);
+        cod.mState = Fish::STATE_HOOKED;
+        mPop.mFish = {cod};
+        mRod.mState = FishingRod::STATE_HOOKED;
+        mRod.mHookedFish = 0;
+        mRod.mPos = mouth;
+        mRod.mLineLength = std::hypot(mouth.x - tip.x, mouth.y - tip.y);
+        mRod.mTensionKg = 2.0f;
+
+        int outcome = -1;
+        float peakKg = 0;
+        for (int frame = 0; frame < 10 * 60 * 60 && outcome < 0; ++frame) {
+            for (const FishingRod::Event& e : engineFrame(true)) {
+                outcome = e.mType == FishingRod::EVENT_BITE ? outcome : e.mType;
+            }
+            peakKg = std::max(peakKg, mRod.mTensionKg);
+        }
+        EXPECT_EQ(outcome, FishingRod::EVENT_LANDED) << "seed " << seed << ", peak " << peakKg << " kg";
+        EXPECT_LE(peakKg, BRAKE_DEFAULT_KG + 0.6f * 2.5f + 1e-3f) << "seed " << seed;
+        EXPECT_EQ(mLanded.size(), outcome == FishingRod::EVENT_LANDED ? 1u : 0u);
+    }
+}
+
 TEST_F(FishBehaviourTest, UnstruckBiteIsMissedAndTheFishStaysAway) {
     Vec2 tip = mBoat.rodTipWorld();
     Vec2 lure{tip.x - 30, 120};

@@ -91,7 +91,8 @@ void StageNetTrawl(KelvoraEngine& engine) {
     // The camera that follows the bag would leave the boat above the screen: frame both instead.
     engine.mDev.setOn(true);
     for (int frame = 0; frame < FRAMES_BEFORE_SHOT; ++frame) {
-        engine.mDev.setFreeCamera(0.5f * (engine.mGame.mBoat.mX + engine.mGame.mNet.bagMiddle().x) - 640.0f, -200.0f);
+        engine.mDev.setFreeCamera(0.5f * (engine.mGame.mBoat.mX + engine.mGame.mNet.bagMiddle().x) - 640.0f,
+                                  -200.0f);
         engine.update(16, held);
     }
     engine.mDev.setOn(false);
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
     KelvoraEngine engine;
     engine.mLaunch.mNoSave = true;
     engine.mLaunch.mNoSplash = true;
+    engine.mLaunch.mFitWindow = false; // frames are compared pixel by pixel at the logical size
     engine.init(1280, 720, nullptr);
     if (!GlobalGameRenderer) {
         std::fprintf(stderr, "no renderer\n");
