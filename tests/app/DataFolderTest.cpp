@@ -26,7 +26,9 @@ TEST(DataFolder, CandidatesInOrder) {
 class DataFolderTree : public testing::Test {
   protected:
     void SetUp() override {
-        mRoot = fs::path(testing::TempDir()) / "kelvora_datafolder";
+        // ctest runs each test in a process of its own, side by side: one tree per test.
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        mRoot = fs::path(testing::TempDir()) / (std::string("kelvora_datafolder_") + test->name());
         fs::remove_all(mRoot);
         for (const char* dir : {"prefix/bin/data", "prefix/share/kelvora", "env"}) {
             fs::create_directories(mRoot / dir);
