@@ -96,8 +96,8 @@ void JournalPanel::createTexts() {
     }
     for (auto& lines : mLines) {
         lines[0] = MakeText(16, 246, 238, 218, 255);
-        lines[1] = MakeText(13, 200, 210, 212, 240);
-        lines[2] = MakeText(13, 200, 210, 212, 240);
+        lines[1] = MakeText(12, 200, 210, 212, 240);
+        lines[2] = MakeText(12, 200, 210, 212, 240);
     }
     mShownKey = -1;
 }
@@ -217,7 +217,7 @@ void JournalPanel::draw(const Game& game) const {
         place(mGroups[static_cast<size_t>(g)], l.mGroupTitles[static_cast<size_t>(g)].x,
               l.mGroupTitles[static_cast<size_t>(g)].y);
     }
-    static constexpr int LINE_Y[LINES_PER_ENTRY] = {3, 24, 42};
+    static constexpr int LINE_Y[LINES_PER_ENTRY] = {2, 23, 40};
     for (int kind = 0; kind < JOURNAL_KINDS; ++kind) {
         const SDL_Point at = l.mEntries[static_cast<size_t>(kind)];
         for (int i = 0; i < LINES_PER_ENTRY; ++i) {

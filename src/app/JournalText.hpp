@@ -44,12 +44,12 @@ struct Layout {
     SDL_Point mFooter{}; // x: centre
     int mMessageY = 0;   // the message line goes below the panel
 };
-constexpr float PANEL_W = 1180.0f;
+constexpr float PANEL_W = 1240.0f;
 constexpr float PANEL_H = 600.0f;
 constexpr int ENTRY_H = 64;
-constexpr int THUMB_W = 104;
-constexpr int THUMB_H = 56;
-constexpr int TEXT_INSET = 116; // from the entry's left edge to its texts
+constexpr int THUMB_W = 88;
+constexpr int THUMB_H = 50;
+constexpr int TEXT_INSET = 98; // from the entry's left edge to its texts
 Layout LayoutFor(int screenW, int screenH);
 
 } // namespace JournalText

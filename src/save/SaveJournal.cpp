@@ -35,6 +35,9 @@ bool ReadEntry(std::string_view value, int& kind, JournalEntry& e) {
 } // namespace
 
 void WriteJournal(std::string& out, const Journal& journal) {
+    if (journal == Journal()) {
+        return; // nothing to keep: the file stays as a build without a journal writes it
+    }
     for (int kind = 0; kind < JOURNAL_KINDS; ++kind) {
         const JournalEntry& e = journal.entry(kind);
         if (!e.found()) {

@@ -10,7 +10,8 @@
 namespace SaveGame {
 
 // "journal=kind,count,longest cm,its day,heaviest kg,its day,best price cents,first day" per kind
-// found, then "journal_totals=grams landed,cents earned,days at sea,last day at sea".
+// found, then "journal_totals=grams landed,cents earned,days at sea,last day at sea"; nothing at all
+// for an empty journal.
 void WriteJournal(std::string& out, const Journal& journal);
 // True when the key is one of the journal's (whether or not its value could be used).
 bool ReadJournalLine(std::string_view key, std::string_view value, Journal& journal);

@@ -78,6 +78,7 @@ TEST(SoundTables, EveryGeneratedSoundIsUsedOnceAndOnlyLoopsLoop) {
     }
     used.insert(GetSoundAsset(SOUND_FILE_BOAT_TURN).mPath);
     used.insert(GetSoundAsset(SOUND_FILE_SPLASH).mPath);
+    used.insert(GetSoundAsset(SOUND_FILE_RECORD).mPath);
     EXPECT_EQ(used.size(), static_cast<size_t>(SOUND_FILE_COUNT));
     for (const SoundAsset& asset : ASSET_SOUNDS) {
         EXPECT_EQ(used.count(asset.mPath), 1u) << asset.mPath;

@@ -46,6 +46,8 @@ TEST(SaveJournal, AFileWithoutJournalLinesHasAnEmptyJournal) {
     const SaveState st = Read(HEAD + "catch=2,60.0,2.000\n");
     EXPECT_EQ(st.mJournal, Journal());
     EXPECT_EQ(st.mCatches.size(), 1u);
+    EXPECT_EQ(SaveGame::Serialise(st).find("journal"), std::string::npos)
+        << "an empty journal writes nothing";
 }
 
 TEST(SaveJournal, ADamagedLineIsDroppedAlone) {
