@@ -71,6 +71,14 @@ TEST_F(EngineJournal, KeysClicksAndTheFishHall) {
     EXPECT_FALSE(e().mQuit);
 }
 
+TEST_F(EngineJournal, RTwiceStartsANewGameWithAnEmptyJournal) {
+    game().mJournal.land({SPECIES_COD, 80.0f, 5.0f}, 1);
+    press(SDLK_r);
+    EXPECT_EQ(game().journal().speciesFound(), 1) << "asked only";
+    press(SDLK_r);
+    EXPECT_EQ(game().journal(), Journal());
+}
+
 TEST_F(EngineJournal, OpensInTheSouthAndOnFootAlike) {
     game().enterWorld(WORLD_SOUTH, e().mEvents);
     press(SDLK_j);
