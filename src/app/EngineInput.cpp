@@ -43,7 +43,7 @@ constexpr KeyRow KEY_TABLE[] = {
     {SDLK_w, Command::PORTAL},          {SDLK_w, Command::FOOT_UP},
     {SDLK_UP, Command::FOOT_UP},        {SDLK_s, Command::FOOT_DOWN},
     {SDLK_DOWN, Command::FOOT_DOWN},    {SDLK_F2, Command::LANGUAGE},
-    {SDLK_SPACE, Command::ACTION_DOWN},
+    {SDLK_SPACE, Command::ACTION_DOWN}, {SDLK_j, Command::JOURNAL},
 };
 
 } // namespace
@@ -96,6 +96,13 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
     }
     handleFingerEvent(event, false);
 
+    // A click beside the journal closes it and does nothing else; on the panel it does nothing.
+    if (mHud.journalOpen() && event.type == SDL_MOUSEBUTTONDOWN && !IsMouseFromTouch(event.button.which)) {
+        if (!JournalPanel::Contains(event.button.x, event.button.y)) {
+            mHud.setJournalOpen(false);
+        }
+        return;
+    }
     if (handleDevInput(event)) {
         return;
     }
@@ -152,7 +159,9 @@ void KelvoraEngine::perform(Command command) {
     Game& g = mGame;
     switch (command) {
     case Command::ESCAPE:
-        if (g.hallOpen()) {
+        if (mHud.journalOpen()) {
+            mHud.setJournalOpen(false);
+        } else if (g.hallOpen()) {
             g.setHallOpen(false);
         } else {
             mQuit = true; // the game is saved by run
@@ -163,6 +172,9 @@ void KelvoraEngine::perform(Command command) {
         break;
     case Command::HALL:
         g.toggleHall(mEvents);
+        if (g.hallOpen()) {
+            mHud.setJournalOpen(false); // one panel at a time: the hall's
+        }
         break;
     case Command::SELL:
         if (g.hallOpen()) {
@@ -199,6 +211,12 @@ void KelvoraEngine::perform(Command command) {
         break;
     case Command::CATCH_LIST:
         mHud.setCatchListOpen(!mHud.catchListOpen());
+        break;
+    case Command::JOURNAL:
+        // Everywhere (at sea, ashore, in either world) but over the fish hall's panel.
+        if (!g.hallOpen()) {
+            mHud.setJournalOpen(!mHud.journalOpen());
+        }
         break;
     case Command::FULLSCREEN:
         toggleFullscreen();

@@ -109,6 +109,9 @@ void KelvoraEngine::react() {
         case SoundCue::BIRD:
             mEngineSound.playBird(sound.mA, sound.mVolume);
             break;
+        case SoundCue::RECORD:
+            mEngineSound.playRecord();
+            break;
         }
     }
     mHud.react(mEvents, mGame, hudFrame());

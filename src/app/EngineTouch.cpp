@@ -46,6 +46,11 @@ void KelvoraEngine::handleFingerEvent(const SDL_Event& event, bool consumed) {
 void KelvoraEngine::showTouchButtons() {
     const Game& g = mGame;
     mTouch.hideAll();
+    // Over the journal only its own button shows, to close it again; the game goes on meanwhile.
+    if (mHud.journalOpen() && !g.hallOpen()) {
+        mTouch.show(TOUCH_JOURNAL, Tr("Close", "Schließen"), 1200.0f, 676.0f);
+        return;
+    }
     if (g.hallOpen()) {
         if (!g.hold().catches().empty()) {
             mTouch.show(TOUCH_SELL, nullptr, 520.0f, 652.0f);
@@ -62,6 +67,7 @@ void KelvoraEngine::showTouchButtons() {
         }
         return;
     }
+    mTouch.show(TOUCH_JOURNAL, Tr("Journal", "Fangbuch"), 856.0f, 182.0f);
     mTouch.show(TOUCH_LEFT);
     mTouch.show(TOUCH_RIGHT);
     mTouch.show(TOUCH_LIGHT);
@@ -126,6 +132,7 @@ void KelvoraEngine::updateTouchControls() {
         {TOUCH_BUY_ENGINE, Command::BUY_ENGINE}, {TOUCH_BUY_LURES, Command::BUY_LURES},
         {TOUCH_PORTAL, Command::PORTAL},         {TOUCH_LIGHT, Command::LIGHT},
         {TOUCH_CAMERA, Command::CAMERA_FOLLOW},  {TOUCH_LANG, Command::LANGUAGE},
+        {TOUCH_JOURNAL, Command::JOURNAL},
     };
     for (const TouchCommand& tap : TAPS) {
         if (mTouch.pressed(tap.mButton)) {

@@ -27,6 +27,7 @@ const HelpRow sHelpRows[HELP_ROW_COUNT] = {
     {1, "L", "L", "floodlight: auto/on/off", "Scheinwerfer: Automatik/an/aus"},
     {1, "C", "C", "camera: follow lure or boat", "Kamera: folgt Köder oder Boot"},
     {1, "M", "M", "show/hide the chart", "Seekarte ein/aus"},
+    {1, "J", "J", "fish journal: species and records", "Fangbuch: Arten und Rekorde"},
     {1, "Z", "Z", "zoom: 1×/1.5×/2×", "Zoom: 1×/1,5×/2×"},
     {1, "T", "T", "hold: time-lapse", "halten: Zeitraffer"},
     {1, "R", "R", "press twice: restart, save is lost", "zweimal: Neustart, Spielstand weg"},

@@ -1,7 +1,7 @@
 // The key table of the help panel (F1). A row without texts is a heading.
 #pragma once
 
-constexpr int HELP_ROW_COUNT = 33;
+constexpr int HELP_ROW_COUNT = 34;
 
 struct HelpRow {
     int mColumn;

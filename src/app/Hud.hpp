@@ -8,6 +8,7 @@
 #include "FishHall.hpp"
 #include "HudParts.hpp"
 #include "HudText.hpp"
+#include "JournalPanel.hpp"
 #include "SeaChart.hpp"
 #include "Text.hpp"
 
@@ -23,6 +24,7 @@ class TouchControls;
 constexpr int HUD_DEPTH_LABEL_COUNT = 13;
 constexpr int HUD_DEV_TEXT_COUNT = 4;
 constexpr float HUD_MESSAGE_MS = 4500.0f;
+constexpr int HUD_NOTE_BELOW_PX = 26; // the journal's line under the message
 
 // What the HUD reads of the shell each frame besides the game.
 struct HudFrame {
@@ -49,6 +51,7 @@ class Hud {
     void refresh(const Game& game, const HudFrame& frame);
 
     void showMessage(const std::string& text);
+    void showNote(const std::string& text);
     void clearMessage() { mMessageMs = 0.0f; }
     // Messages, and the texts that follow the hold, after a step or a command.
     void react(const Events& events, const Game& game, const HudFrame& frame);
@@ -60,7 +63,11 @@ class Hud {
     void setHelpOpen(bool open) { mHelp.setOpen(open); }
     bool catchListOpen() const { return mCatchListOpen; }
     void setCatchListOpen(bool open) { mCatchListOpen = open; }
+    bool journalOpen() const { return mJournal.open(); }
+    void setJournalOpen(bool open) { mJournal.setOpen(open); }
     bool messageShown() const { return mMessageMs > 0.0f; }
+    // The journal's line under the message (a new species, a record); empty when there is none.
+    const std::string& note() const { return mNoteText; }
     // The last message, shown or faded.
     const std::string& message() const;
     // The pointer, for the hover label.
@@ -92,6 +99,7 @@ class Hud {
     void drawCatchList(const Game& game, const HudFrame& frame);
     void drawPrompt(const Game& game, const HudFrame& frame);
     void drawHallPanel();
+    void drawMessage(int y) const; // the message and the journal's line under it
     void drawDevPanel(const HudFrame& frame);
 
     Text* mTitle = nullptr;
@@ -106,6 +114,7 @@ class Hud {
     Text* mPortal = nullptr;
     Text* mHallSign = nullptr;
     Text* mFootPrompt = nullptr;
+    Text* mNote = nullptr;
     std::array<Text*, 2> mBoardLines{};
     std::array<Text*, 2> mBoardShadows{};
     std::array<Text*, CATCH_LIST_LINES> mCatchList{};
@@ -117,6 +126,7 @@ class Hud {
     bool mTouchLayout = false;
     float mMessageMs = 0.0f;
     std::string mMessageText;
+    std::string mNoteText;
     int mRefreshMs = 0;
     // Change keys: a text is rebuilt only when what it shows has changed.
     int mShownClockMinute = -1;
@@ -130,6 +140,7 @@ class Hud {
     int mShownPortalWorld = -1;
     std::array<int, 10> mHallKey{-1}; // hold count and cents, purse, gear levels, world, layout, language
     HelpPanel mHelp;
+    JournalPanel mJournal;
     HoverLabel mHover;
     SeaChartView mChart;
 };

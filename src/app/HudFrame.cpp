@@ -42,7 +42,10 @@ void Hud::update(int dtMs, const Game& game, const HudFrame& frame) {
     // The texts the draw passes show are brought up to date here, so that drawing only reads.
     updateDragText(game);
     updateCatchList(game);
-    mHover.update(game, frame, game.hallOpen() || mHelp.open());
+    mHover.update(game, frame, game.hallOpen() || mHelp.open() || mJournal.open());
+    if (mJournal.open()) {
+        mJournal.update(game, frame.mTouchLayout, false);
+    }
     updatePortalText(game);
     if (game.hallOpen()) {
         updateHallPanel(game, frame);
@@ -118,7 +121,7 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
     drawDevPanel(frame);
 
     drawBoard(game, frame);
-    if (mCatchListOpen && !game.hallOpen()) {
+    if (mCatchListOpen && !game.hallOpen() && !mJournal.open()) {
         drawCatchList(game, frame);
     }
 
@@ -135,18 +138,22 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
 
     drawBiteNotice(game);
     const bool message = mMessageMs > 0.0f && mMessage;
-    if (message && !game.hallOpen()) {
-        HudText::DrawShadowed(mMessage);
+    // The journal is never shown over the hall's panel.
+    const bool journal = mJournal.open() && !game.hallOpen();
+    if (message && !game.hallOpen() && !journal) {
+        drawMessage(mMessage->mDest.y);
     }
 
     if (game.hallOpen()) {
         drawHallPanel();
         // The panel would hide the answer to a sale or purchase: show it just below the panel.
         if (message) {
-            const int y = mMessage->mDest.y;
-            mMessage->setPosition(mMessage->mDest.x, HALL_MESSAGE_Y);
-            HudText::DrawShadowed(mMessage);
-            mMessage->setPosition(mMessage->mDest.x, y);
+            drawMessage(HALL_MESSAGE_Y);
+        }
+    } else if (journal) {
+        mJournal.draw(game);
+        if (message) {
+            drawMessage(JournalText::LayoutFor(W, H).mMessageY);
         }
     } else if (!touchLayout) {
         // The on-foot prompt (on foot, or where one can go ashore) comes first.
@@ -168,5 +175,16 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
     if (mHelp.open()) {
         mHelp.draw();
     }
-    mHover.draw(frame, game.hallOpen() || mHelp.open());
+    mHover.draw(frame, game.hallOpen() || mHelp.open() || mJournal.open());
+}
+
+void Hud::drawMessage(int y) const {
+    const int shownY = mMessage->mDest.y;
+    mMessage->setPosition(mMessage->mDest.x, y);
+    HudText::DrawShadowed(mMessage);
+    mMessage->setPosition(mMessage->mDest.x, shownY);
+    if (mNote && !mNoteText.empty()) {
+        mNote->setPosition((GlobalScreenWidth - mNote->mDest.w) / 2, y + HUD_NOTE_BELOW_PX);
+        HudText::DrawShadowed(mNote);
+    }
 }

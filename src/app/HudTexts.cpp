@@ -45,6 +45,8 @@ void Hud::createTexts() {
     mBite = MakeText(0, 0, 24, 255, 214, 120, 255);
     mHover.createText();
     mMessage = MakeBlankText(0, 140, 18, 240, 236, 220, 240);
+    mNote = MakeBlankText(0, 140 + HUD_NOTE_BELOW_PX, 18, 255, 214, 120, 250);
+    mJournal.createTexts();
     mDrillLabel = MakeText(0, 0, 13, 220, 220, 210, 220);
     mBrake = MakeBlankText(0, 0, 13, 220, 220, 210, 220);
     for (int i = 0; i < HUD_DEPTH_LABEL_COUNT; ++i) {
@@ -67,10 +69,11 @@ void Hud::createTexts() {
 
 void Hud::destroyTexts() {
     for (Text** text : {&mTitle, &mStatus, &mHelpHint, &mGearLine, &mClock, &mBite, &mMessage, &mDrillLabel,
-                        &mBrake, &mPortal, &mHallSign, &mFootPrompt}) {
+                        &mBrake, &mPortal, &mHallSign, &mFootPrompt, &mNote}) {
         DeleteText(*text);
     }
     mHelp.destroyTexts();
+    mJournal.destroyTexts();
     mHover.destroyText();
     for (int i = 0; i < 2; ++i) {
         DeleteText(mBoardLines[i]);
@@ -123,6 +126,7 @@ void Hud::refresh(const Game& game, const HudFrame& frame) {
         updateCatchList(game);
     }
     updateBoard(game);
+    mJournal.update(game, frame.mTouchLayout, true);
     if (game.hallOpen()) {
         mHallKey.fill(-1);
         updateHallPanel(game, frame);
@@ -139,6 +143,14 @@ void Hud::showMessage(const std::string& text) {
     mMessageMs = HUD_MESSAGE_MS;
 }
 
+void Hud::showNote(const std::string& text) {
+    mNoteText = text;
+    mMessageMs = HUD_MESSAGE_MS;
+    if (mNote) {
+        mNote->updateText("%s", text.c_str());
+    }
+}
+
 const std::string& Hud::message() const {
     return mMessageText;
 }
@@ -146,6 +158,12 @@ const std::string& Hud::message() const {
 void Hud::react(const Events& events, const Game& game, const HudFrame& frame) {
     for (const std::string& text : events.mMessages) {
         showMessage(text);
+    }
+    // A journal line stays with the message of its catch; a later message alone takes it away.
+    if (!events.mNotes.empty()) {
+        showNote(events.mNotes.back());
+    } else if (!events.mMessages.empty()) {
+        mNoteText.clear();
     }
     if (events.mHoldChanged) {
         updateBoard(game);

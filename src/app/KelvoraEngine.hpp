@@ -46,7 +46,7 @@ struct Preferences {
 
 // Every single action of a key or a touch button, through one table.
 enum class Command {
-    ESCAPE, // closes the fish hall, else quits
+    ESCAPE, // closes the journal or the fish hall, else quits
     QUIT,
     HALL,
     SELL,
@@ -59,6 +59,7 @@ enum class Command {
     CAMERA_FOLLOW,
     HELP,
     CATCH_LIST,
+    JOURNAL,
     FULLSCREEN,
     CHART,
     LIGHT,

@@ -59,6 +59,7 @@ void EngineSound::init() {
     }
     mTurn = LoadSound(GetSoundAsset(SOUND_FILE_BOAT_TURN).mPath);
     mSplash = LoadSound(GetSoundAsset(SOUND_FILE_SPLASH).mPath);
+    mRecord = LoadSound(GetSoundAsset(SOUND_FILE_RECORD).mPath);
     setVolumes(mEffectsPct, mAmbiencePct);
     for (int surface = 0; surface < STEP_SURFACES; ++surface) {
         for (int foot = 0; foot < 2; ++foot) {
@@ -84,6 +85,7 @@ void EngineSound::close() {
     }
     FreeSound(mTurn);
     FreeSound(mSplash);
+    FreeSound(mRecord);
     for (auto& surface : mSteps) {
         for (Mix_Chunk*& step : surface) {
             FreeSound(step);
@@ -150,6 +152,12 @@ void EngineSound::playSplash() {
     }
 }
 
+void EngineSound::playRecord() {
+    if (mOpen && mRecord && !mPaused) {
+        play(CHANNEL_RECORD, mRecord, 0);
+    }
+}
+
 void EngineSound::playStep(int surface, int foot, float volume) {
     if (!mOpen || mPaused || surface < 0 || surface >= STEP_SURFACES) {
         return;
@@ -197,6 +205,7 @@ void EngineSound::setVolumes(int effectsPct, int ambiencePct) {
     }
     setChannelVolume(CHANNEL_TURN, TURN_VOLUME, mEffectsPct);
     setChannelVolume(CHANNEL_SPLASH, SPLASH_VOLUME, mEffectsPct);
+    setChannelVolume(CHANNEL_RECORD, RECORD_VOLUME, mEffectsPct);
     for (int i = 0; i < LOOP_COUNT; ++i) {
         setChannelVolume(i, mVolumes[i], mEffectsPct);
     }

@@ -13,14 +13,16 @@ class EngineSound {
     static constexpr int LOOP_COUNT = 6;
     static constexpr int BIRD_SOUNDS = 5;   // indexed like Forage::BirdSound
     static constexpr int STEP_SURFACES = 4; // wood, sand, ground, stone
-    static constexpr int CHANNEL_COUNT = 13;
+    static constexpr int CHANNEL_COUNT = 14;
     static constexpr int CHANNEL_TURN = 6;
     static constexpr int CHANNEL_SPLASH = 7;
     static constexpr int CHANNEL_STEP = 8;  // 8 and 9, by foot
     static constexpr int CHANNEL_BIRD = 10; // 10, 11, 12, round robin
     static constexpr int BIRD_CHANNELS = 3;
+    static constexpr int CHANNEL_RECORD = 13;
     static constexpr int TURN_VOLUME = 84;
     static constexpr int SPLASH_VOLUME = 100;
+    static constexpr int RECORD_VOLUME = 90;
     static constexpr int STEP_VOLUME = 50;
     static constexpr float SMOOTHING_MS = 120.0f; // time constant of the loop volumes
     static constexpr float WASH_FULL_MPS = 6.0f;
@@ -72,6 +74,7 @@ class EngineSound {
     void close();
     void update(float engineLoad, float speedMps, bool turning, float facing, float lineRateMps, int dtMs);
     void playSplash();
+    void playRecord(); // the journal's chime
     void playStep(int surface, int foot, float volume);
     void playBird(int sound, float volume);
 
@@ -87,6 +90,7 @@ class EngineSound {
     std::array<float, LOOP_COUNT> mVolumes{};
     Mix_Chunk* mTurn = nullptr;
     Mix_Chunk* mSplash = nullptr;
+    Mix_Chunk* mRecord = nullptr;
     Mix_Chunk* mSteps[STEP_SURFACES][2] = {};
     std::array<Mix_Chunk*, BIRD_SOUNDS> mBirds{};
     int mNextBirdChannel = 0;

@@ -62,6 +62,7 @@ void Game::reset() {
     Forage::Reset(mForage, mRng);
 
     mHold.reset(mStart.mStartMoneyCents);
+    mJournal.reset();
     mRod.setHasLure(true);
     mHallOpen = false;
     mAshore.reset();
@@ -136,6 +137,10 @@ void Game::step(int dtMs, const Controls& controls, Events& events) {
         LOG_INFO("bird sound %d, volume %.2f", sound.mSound, sound.mVolume);
     }
     handleRodEvents(events);
+    // A day at sea: afloat out of the harbour basin, or anywhere in the south.
+    if (!onFoot && (mWorld.kind() != WORLD_HOME || mBoat.mX > FishHall::DOCK_MAX_X_PX)) {
+        mJournal.atSea(mTime.day());
+    }
     mBoat.setRodBend(mRod.mTension, mRod.pullDir());
     stepLights();
 }

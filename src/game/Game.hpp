@@ -14,6 +14,7 @@
 #include "Forage.hpp"
 #include "GameEvents.hpp"
 #include "Hold.hpp"
+#include "Journal.hpp"
 #include "Lighting.hpp"
 #include "NetGear.hpp"
 #include "SaveState.hpp"
@@ -92,6 +93,7 @@ class Game {
     float lineRateMps() const { return mLineRateMps; }
     float gameMinutesTotal() const; // (day - 1) * 1440 + hour * 60
     const Hold& hold() const { return mHold; }
+    const Journal& journal() const { return mJournal; }
     const Voyage& voyage() const { return mVoyage; }
     const Ashore& ashore() const { return mAshore; }
     bool onFoot() const { return mAshore.onFoot(); }
@@ -109,6 +111,7 @@ class Game {
     SeaLife::State mSeaLife;
     Forage::State mForage;
     Hold mHold;
+    Journal mJournal; // travels with the player through both worlds; only a new game clears it
     Voyage mVoyage;
     Ashore mAshore;
     Harbour::DanceClock mDance;
@@ -123,6 +126,8 @@ class Game {
     void refreshDaylight();
     void handleRodEvents(Events& events);
     void netHauled(Events& events);
+    // Catches that came aboard into the journal, with a word and a sound for what was new.
+    void landInJournal(const std::vector<CatchRecord>& landed, Events& events);
     void loseLure(const char* what, Events& events);
     void applyEquipment();
     void afterTrade(Events& events, SaveReason reason);

@@ -109,6 +109,8 @@ void Game::handleRodEvents(Events& events) {
             if (!landed) {
                 break;
             }
+            // Let go for want of room or kept, it came aboard and was measured.
+            landInJournal({record}, events);
             if (!mHold.take(record)) {
                 mFishes.releaseFish(event.mFish, mRng);
                 events.say(Tr("Hold full – %s (%.1f kg) released.",
@@ -137,6 +139,8 @@ void Game::netHauled(Events& events) {
     int kept = 0;
     int freed = 0;
     float keptKg = 0.0f;
+    std::vector<CatchRecord> landed;
+    landed.reserve(bag.size());
     // Item by item, so that a light catch behind a heavy one that did not fit still goes in.
     for (const NetGear::Item& item : bag) {
         const bool isFish = item.mFish >= 0 && item.mFish < fishCount;
@@ -144,6 +148,7 @@ void Game::netHauled(Events& events) {
         if (!isFish && !isCritter) {
             continue; // from another population or world: nothing to put back or keep
         }
+        landed.push_back(item.mRecord);
         if (!mHold.take(item.mRecord)) {
             if (isFish) {
                 Fish& fish = mFishes.mFish[static_cast<size_t>(item.mFish)];
@@ -171,6 +176,7 @@ void Game::netHauled(Events& events) {
                       "Netzfang: %d, %.1f kg. Laderaum voll – %d freigelassen."),
                    kept, static_cast<double>(keptKg), freed);
     }
+    landInJournal(landed, events);
     events.hauled(kept);
     events.holdChanged();
     events.wantSave(SaveReason::HAUL);

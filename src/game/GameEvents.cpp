@@ -14,6 +14,7 @@ void Events::say(const char* format, ...) {
 
 void Events::clear() {
     mMessages.clear();
+    mNotes.clear();
     mSounds.clear();
     mCatches.clear();
     mHauls.clear();

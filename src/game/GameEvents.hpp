@@ -12,6 +12,7 @@ enum class SoundCue {
     SPLASH,   // the lure or the net hits the water
     FOOTSTEP, // mA: surface (0 wood, 1 sand, 2 ground, 3 stone), mB: foot; mVolume
     BIRD,     // mA: bird sound; mVolume
+    RECORD,   // a new species or a record for the journal
 };
 
 struct SoundEvent {
@@ -47,6 +48,10 @@ class Events {
     void sound(SoundCue cue, int a = 0, int b = 0, float volume = 1.0f) {
         mSounds.push_back({cue, a, b, volume});
     }
+    // What a catch meant for the journal (a new species, a record): a line of its own under the message.
+    void note(std::string text) {
+        mNotes.push_back(std::move(text));
+    }
     void caught(const CatchRecord& record) {
         mCatches.push_back(record);
     }
@@ -73,6 +78,7 @@ class Events {
     void clear();
 
     std::vector<std::string> mMessages;
+    std::vector<std::string> mNotes;
     std::vector<SoundEvent> mSounds;
     std::vector<CatchRecord> mCatches; // landed and kept in the hold
     std::vector<int> mHauls;           // net hauls: how many items went into the hold

@@ -2,6 +2,8 @@
 // prices, texts and panel lines are the hall's own rules; the game applies what they decide.
 #include "Game.hpp"
 
+#include "CatchValue.hpp"
+
 #include "Lang.hpp"
 #include "Log.hpp"
 
@@ -46,10 +48,14 @@ void Game::afterTrade(Events& events, SaveReason reason) {
 }
 
 void Game::sellCatch(Events& events) {
+    for (const CatchRecord& record : mHold.catches()) {
+        mJournal.sold(record, CatchValueCents(record));
+    }
     const FishHall::Sale sale = mHold.sell(CurrentLanguage());
     if (sale.mCount == 0) {
         return;
     }
+    mJournal.earned(sale.mCents);
     events.message(sale.mMessage);
     LOG_INFO("sold: %d fish, %d cents, balance %d", sale.mCount, sale.mCents, mHold.moneyCents());
     afterTrade(events, SaveReason::SALE);

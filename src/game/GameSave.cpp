@@ -59,10 +59,12 @@ void Game::getState(SaveState& st) const {
     st.mSharks = std::move(here.mSharks);
     st.mForage = std::move(here.mForage);
     st.mWaterTime = mWater.mTime;
+    st.mJournal = mJournal;
 }
 
 void Game::setState(const SaveState& st) {
     mHold.setState(st.mCatches, st.mMoneyCents, st.mLures, st.mEquipLevel.data());
+    mJournal = st.mJournal; // a file without journal lines brings an empty one
     applyEquipment();
 
     // A save made in the other world builds that world first; its lists below are that world's.

@@ -111,6 +111,7 @@ enum SoundFileId {
     SOUND_FILE_GULL_CALL_3,
     SOUND_FILE_GANNET_CALL,
     SOUND_FILE_GANNET_DIVE,
+    SOUND_FILE_RECORD,
     SOUND_FILE_COUNT
 };
 
@@ -142,6 +143,7 @@ inline constexpr SoundAsset ASSET_SOUNDS[SOUND_FILE_COUNT] = {
     {"data/gull_call_3.wav",   false},
     {"data/gannet_call.wav",   false},
     {"data/gannet_dive.wav",   false},
+    {"data/record.wav",        false},
 };
 // clang-format on
 

@@ -40,6 +40,7 @@ const LayoutEntry sLayout[TOUCH_ACTION_COUNT] = {
     {0.0f, 0.0f, 18.0f, 11, "Buy", "Kaufen"},
     {0.0f, 0.0f, 18.0f, 11, "Buy", "Kaufen"},
     {0.0f, 0.0f, 18.0f, 11, "Buy", "Kaufen"},
+    {856.0f, 182.0f, 34.0f, 11, "Journal", "Fangbuch"}, // beside the catch list
 };
 
 constexpr float HOLD_REACH = 1.1f; // a finger holds a button this many radii from its centre

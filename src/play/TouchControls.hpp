@@ -34,7 +34,8 @@ enum TouchAction {
     TOUCH_BUY_HOLD = 18,
     TOUCH_BUY_ENGINE = 19,
     TOUCH_BUY_LURES = 20,
-    TOUCH_ACTION_COUNT = 21
+    TOUCH_JOURNAL = 21,
+    TOUCH_ACTION_COUNT = 22
 };
 
 class TouchControls {

@@ -3,6 +3,7 @@
 
 #include "Fish.hpp"
 #include "Forage.hpp"
+#include "Journal.hpp"
 #include "SeaLife.hpp"
 #include "WorldStash.hpp"
 
@@ -44,4 +45,5 @@ struct SaveState {
     int mWorld = 0;
     int mParkedWorld = 0;
     std::array<WorldStash, WORLDS> mStash;
+    Journal mJournal;
 };

@@ -1,6 +1,7 @@
 // The save file's text: writing a state line by line, and reading it back leniently.
 #include "Equipment.hpp"
 #include "SaveGame.hpp"
+#include "SaveJournal.hpp"
 #include "TextScan.hpp"
 #include "Units.hpp"
 
@@ -295,6 +296,8 @@ void ReadKey(std::string_view key, std::string_view value, SaveState& st, const 
         if (ReadCatch(value, r)) {
             st.mCatches.push_back(r);
         }
+    } else {
+        ReadJournalLine(key, value, st.mJournal);
     }
 }
 
@@ -376,6 +379,7 @@ std::string Serialise(const SaveState& st) {
     }
     WriteSchools(out, "school", st.mSchools);
     WriteFish(out, "fish", st.mFish);
+    WriteJournal(out, st.mJournal);
     return out;
 }
 

@@ -197,7 +197,8 @@ TEST_F(HudTextTest, HelpSlotsLeaveALineBeforeLaterHeadings) {
     EXPECT_EQ(slots[17], 0); // "On foot" opens the second column
     EXPECT_EQ(slots[21], 4);
     EXPECT_EQ(slots[22], 6); // "General"
-    EXPECT_EQ(slots[32], 16);
+    EXPECT_EQ(slots[26], 10); // J: the fish journal, under the chart key
+    EXPECT_EQ(slots[33], 17); // Esc, the last row
     // The lowest row ends above the footer (panel 505 high, rows from 20, 25 apart, footer 30 from the
     // bottom).
     int lowest = 0;

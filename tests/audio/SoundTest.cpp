@@ -78,6 +78,7 @@ TEST(SoundTables, EveryGeneratedSoundIsUsedOnceAndOnlyLoopsLoop) {
     }
     used.insert(GetSoundAsset(SOUND_FILE_BOAT_TURN).mPath);
     used.insert(GetSoundAsset(SOUND_FILE_SPLASH).mPath);
+    used.insert(GetSoundAsset(SOUND_FILE_RECORD).mPath);
     EXPECT_EQ(used.size(), static_cast<size_t>(SOUND_FILE_COUNT));
     for (const SoundAsset& asset : ASSET_SOUNDS) {
         EXPECT_EQ(used.count(asset.mPath), 1u) << asset.mPath;
@@ -92,10 +93,11 @@ TEST_F(Sound, StartUpRunsEveryLoopSilentlyAndSetsTheEffectChannels) {
         EXPECT_EQ(Mix_Playing(i), 1) << i;
         EXPECT_EQ(Mix_Volume(i, -1), 0) << i;
     }
-    EXPECT_EQ(Mix_AllocateChannels(-1), 13);
+    EXPECT_EQ(Mix_AllocateChannels(-1), 14);
     EXPECT_EQ(Mix_Volume(6, -1), 84);
     EXPECT_EQ(Mix_Volume(7, -1), 100);
-    for (int ch = 6; ch < 13; ++ch) {
+    EXPECT_EQ(Mix_Volume(13, -1), 90);
+    for (int ch = 6; ch < 14; ++ch) {
         EXPECT_EQ(mSound.mStarts[ch], 0) << ch;
     }
     int freq = 0;
@@ -242,6 +244,7 @@ TEST_F(Sound, PauseHoldsEveryChannelAndDropsOneShots) {
     }
     const auto before = mSound.mStarts;
     mSound.playSplash();
+    mSound.playRecord();
     mSound.playStep(0, 0, 1.0f);
     mSound.playBird(1, 1.0f);
     mSound.update(1.0f, 6.0f, true, -1.0f, 3.0f, SETTLE_MS); // the flip comes while paused
@@ -259,6 +262,10 @@ TEST_F(Sound, PauseHoldsEveryChannelAndDropsOneShots) {
     mSound.playSplash();
     EXPECT_EQ(mSound.mStarts[7], 1);
     EXPECT_EQ(mSound.mLastStarted[7], mSound.mSplash);
+    mSound.playRecord();
+    EXPECT_EQ(mSound.mStarts[EngineSound::CHANNEL_RECORD], 1);
+    EXPECT_NE(mSound.mRecord, nullptr);
+    EXPECT_EQ(mSound.mLastStarted[EngineSound::CHANNEL_RECORD], mSound.mRecord);
 }
 
 TEST_F(Sound, PlayerVolumesScaleTheChannelsNotTheMix) {
@@ -269,6 +276,7 @@ TEST_F(Sound, PlayerVolumesScaleTheChannelsNotTheMix) {
     EXPECT_EQ(Mix_Volume(3, -1), 23);
     EXPECT_EQ(Mix_Volume(6, -1), 42);
     EXPECT_EQ(Mix_Volume(7, -1), 50);
+    EXPECT_EQ(Mix_Volume(EngineSound::CHANNEL_RECORD, -1), 45);
     mSound.playStep(0, 0, 1.0f);
     EXPECT_EQ(Mix_Volume(8, -1), 25);
     mSound.playBird(4, 1.0f);

@@ -19,6 +19,9 @@ std::vector<float> GullCall(int which);            // 0, 1 calls, 2 the laugh
 std::vector<float> GannetCall();
 std::vector<float> GannetDive();
 
+// The journal's chime for a new species or a record (SoundsChime.cpp).
+std::vector<float> RecordChime();
+
 // Writes every sound file into dataDir; false if any write failed.
 bool WriteAll(const std::string& dataDir);
 

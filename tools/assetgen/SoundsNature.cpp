@@ -287,6 +287,8 @@ std::vector<float> Synthesise(SoundFileId id) {
         return GannetCall();
     case SOUND_FILE_GANNET_DIVE:
         return GannetDive();
+    case SOUND_FILE_RECORD:
+        return RecordChime();
     case SOUND_FILE_COUNT:
         break;
     }
