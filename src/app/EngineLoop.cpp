@@ -83,6 +83,7 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     mGame.setFullBright(mDev.fullBright());
 
     mGame.step(dtMs, controls, mEvents);
+    feelTension();
     const Boat& boat = mGame.mBoat;
     mEngineSound.update(boat.engineLoad(), boat.speedMps(), boat.isTurning(), boat.facingDir(),
                         mGame.lineRateMps(), dtMs);
@@ -112,6 +113,7 @@ void KelvoraEngine::react() {
         }
     }
     mHud.react(mEvents, mGame, hudFrame());
+    feelEvents();
     if (mEvents.mJumped) {
         mDev.followBoat();
         updateCamera(100000);
@@ -160,6 +162,7 @@ HudFrame KelvoraEngine::hudFrame() const {
     frame.mDevMode = mDev.on();
     frame.mDevCamFree = mDev.camFreeFlag();
     frame.mDevFullBright = mDev.fullBrightFlag();
+    frame.mPadHallRow = mPad.connected() ? mPadHallRow : -1;
     return frame;
 }
 
@@ -182,6 +185,7 @@ void KelvoraEngine::renderFrame() {
     DrawScene(frameView(), mGame, SceneExtras{mHud.hallSign()});
     ResetViewZoom();
     mHud.draw(mGame, hudFrame(), mTouch);
+    mControls.draw();
 
     const int fade = mGame.voyage().fadeAlpha();
     if (fade > 0) {

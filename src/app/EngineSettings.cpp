@@ -33,6 +33,9 @@ void KelvoraEngine::loadSettings() {
     mPrefs.mZoomLevel = st.mZoomLevel;
     mPrefs.mEffectsVolumePct = st.mEffectsVolumePct;
     mPrefs.mAmbienceVolumePct = st.mAmbienceVolumePct;
+    mPrefs.mRumble = st.mRumble;
+    mPrefs.mRumbleStrengthPct = st.mRumbleStrengthPct;
+    mKeys.apply(st.mKeys);
     mEngineSound.setVolumes(mPrefs.mEffectsVolumePct, mPrefs.mAmbienceVolumePct);
     mHud.refreshStatusSoon();
     if (st.mFullscreen && GlobalGameWindow) {
@@ -54,6 +57,9 @@ void KelvoraEngine::saveSettings() {
     st.mZoomLevel = mPrefs.mZoomLevel;
     st.mEffectsVolumePct = mPrefs.mEffectsVolumePct;
     st.mAmbienceVolumePct = mPrefs.mAmbienceVolumePct;
+    st.mRumble = mPrefs.mRumble;
+    st.mRumbleStrengthPct = mPrefs.mRumbleStrengthPct;
+    st.mKeys = mKeys.lines();
     std::string error;
     if (!Settings::Save(mPrefs.mPath, st, error)) {
         LOG_ERROR("settings write failed: %s", error.c_str());

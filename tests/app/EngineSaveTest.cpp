@@ -196,5 +196,7 @@ TEST_F(EngineSave, WithoutASettingsFileOneIsWrittenAtStart) {
     GameSettings written;
     written.mZoomLevel = 2;
     ASSERT_TRUE(Settings::Load(Settings::PathNextTo(mPath), written));
-    EXPECT_EQ(Settings::Serialise(written), Settings::Serialise(GameSettings{}));
+    GameSettings defaults;
+    defaults.mKeys = KeyBindings().lines(); // every action with its first key, for the player to see
+    EXPECT_EQ(Settings::Serialise(written), Settings::Serialise(defaults));
 }
