@@ -129,7 +129,7 @@ void ControlsPage::refresh(const KeyBindings& keys) {
         const KeyAction action = static_cast<KeyAction>(i);
         const KeyActionInfo& info = KeyActionAt(action);
         mNames[i]->updateText("%s", Tr(info.mEn, info.mDe));
-        mKeys[i]->updateText("%s", keys.label(action, lang).c_str());
+        mKeys[i]->updateText("%s", keys.fullLabel(action, lang).c_str());
         const char* pad = Tr(info.mPadEn, info.mPadDe);
         mPads[i]->updateText("%s", pad[0] ? pad : " ");
     }

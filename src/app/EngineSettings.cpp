@@ -36,6 +36,15 @@ void KelvoraEngine::loadSettings() {
     mPrefs.mRumble = st.mRumble;
     mPrefs.mRumbleStrengthPct = st.mRumbleStrengthPct;
     mKeys.apply(st.mKeys);
+    // A [keys] section the game did not write in full (by hand, or from an older game) is written
+    // again with every action, so the player sees them all; the other lines stay as they were read.
+    if (st.mKeys != mKeys.lines()) {
+        st.mKeys = mKeys.lines();
+        std::string writeError;
+        if (!Settings::Save(mPrefs.mPath, st, writeError)) {
+            LOG_ERROR("settings write failed: %s", writeError.c_str());
+        }
+    }
     mEngineSound.setVolumes(mPrefs.mEffectsVolumePct, mPrefs.mAmbienceVolumePct);
     mHud.refreshStatusSoon();
     if (st.mFullscreen && GlobalGameWindow) {

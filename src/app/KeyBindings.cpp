@@ -52,7 +52,7 @@ constexpr KeyActionInfo KEY_ACTIONS[] = {
     {"chart", SDLK_m, false, "Chart", "Seekarte", "Back", "Back"},
     {"light", SDLK_l, false, "Floodlight", "Scheinwerfer", "", ""},
     {"zoom", SDLK_z, false, "Zoom", "Zoom", "", ""},
-    {"language", SDLK_F2, false, "Deutsch", "English", "", ""},
+    {"language", SDLK_F2, false, "Language: Deutsch", "Sprache: English", "", ""},
 };
 static_assert(sizeof(KEY_ACTIONS) / sizeof(KEY_ACTIONS[0]) == KEY_ACTION_COUNT);
 
@@ -140,6 +140,17 @@ std::string KeyBindings::label(KeyAction action, Language lang) const {
     }
     const std::string shown = SDL_GetKeyName(keycode(action));
     return shown.empty() ? "?" : shown;
+}
+
+std::string KeyBindings::fullLabel(KeyAction action, Language lang) const {
+    switch (keycode(action)) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_KP_ENTER:
+        return SDL_GetKeyName(keycode(action));
+    default:
+        return label(action, lang);
+    }
 }
 
 bool KeyBindings::pressed(KeyAction action, SDL_Keycode sym, SDL_Scancode code) const {

@@ -85,8 +85,10 @@ class KeyBindings {
     SDL_Keycode keycode(KeyAction action) const;
     // SDL's name for the bound key, as written to the file.
     std::string name(KeyAction action) const;
-    // The key as the texts on screen show it.
+    // The key as the texts on screen show it ("Shift" for either Shift key).
     std::string label(KeyAction action, Language lang) const;
+    // The key told apart from its twins ("Left Shift", "Keypad Enter"), for the controls page.
+    std::string fullLabel(KeyAction action, Language lang) const;
     bool isFirst(KeyAction action) const;
 
     // A key press (its symbol and position) for this action?
