@@ -162,9 +162,9 @@ void ControlsPage::draw() {
         mNames[i]->setPosition(r.x + 10, r.y + 2);
         mNames[i]->draw();
         Text* key = mPicking && i == mCursor ? mPrompt : mKeys[i];
-        key->setPosition(r.x + 260, r.y + 2);
+        key->setPosition(r.x + 275, r.y + 2);
         key->draw();
-        mPads[i]->setPosition(r.x + 400, r.y + 3);
+        mPads[i]->setPosition(r.x + 420, r.y + 3);
         mPads[i]->draw();
     }
     mFooter->setPosition((GlobalScreenWidth - mFooter->mDest.w) / 2, panel.y + panel.h - 30);
