@@ -83,6 +83,7 @@ void KelvoraEngine::init(int width, int height, const char* title) {
     }
 
     mHud.createTexts();
+    mControls.createTexts();
 
     mTouch.init();
     mGame.mBoat.loadSprites();
@@ -104,6 +105,7 @@ void KelvoraEngine::init(int width, int height, const char* title) {
 
     resetGame();
     loadSettings();
+    startInputs();
     mSaver.setup(mLaunch.mNoSave, mLaunch.mNewGame, mLaunch.mSaveFileOverride, mGame, mEvents);
     if (mSaver.hasLoaded()) {
         applyLoadedPreferences();
@@ -137,6 +139,7 @@ void KelvoraEngine::applyLoadedPreferences() {
 void KelvoraEngine::setLanguage(int lang, bool announce) {
     SetLanguage(lang);
     mHud.refresh(mGame, hudFrame());
+    mControls.refresh(mKeys);
     mTouch.relabel();
     if (announce) {
         mEvents.say("%s", Tr("Language: English", "Sprache: Deutsch"));
@@ -159,6 +162,8 @@ void KelvoraEngine::resetGame() {
 
 void KelvoraEngine::close() {
     mHud.destroyTexts();
+    mControls.destroyTexts();
+    mPad.close();
     mSplash.release();
     mTouch.close();
     mEngineSound.close();

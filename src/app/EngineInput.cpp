@@ -1,5 +1,6 @@
-// Events in their fixed order: quit, mouse, start screen, help panel, developer keys, the key table;
-// every key and touch button names a Command, and one switch carries them out.
+// Events in their fixed order: quit, mouse, pads, start screen, controls page, help panel, developer
+// keys, the key table; every key, touch button and pad button names a Command, and one switch carries
+// them out.
 #include "KelvoraEngine.hpp"
 #include "Lang.hpp"
 #include "SeaChart.hpp"
@@ -22,29 +23,51 @@ const char* ZoomLabel(int level) {
 }
 
 struct KeyRow {
-    SDL_Keycode mKey;
+    KeyAction mKey;
     Command mCommand;
 };
 
 // Tested in this order; several rows can act on one key.
 constexpr KeyRow KEY_TABLE[] = {
-    {SDLK_ESCAPE, Command::ESCAPE},     {SDLK_h, Command::HALL},
-    {SDLK_RETURN, Command::SELL},       {SDLK_KP_ENTER, Command::SELL},
-    {SDLK_1, Command::BUY_LINE},        {SDLK_KP_1, Command::BUY_LINE},
-    {SDLK_2, Command::BUY_REEL},        {SDLK_KP_2, Command::BUY_REEL},
-    {SDLK_3, Command::BUY_HOLD},        {SDLK_KP_3, Command::BUY_HOLD},
-    {SDLK_4, Command::BUY_ENGINE},      {SDLK_KP_4, Command::BUY_ENGINE},
-    {SDLK_5, Command::BUY_LURES},       {SDLK_KP_5, Command::BUY_LURES},
-    {SDLK_r, Command::NEW_GAME},        {SDLK_c, Command::CAMERA_FOLLOW},
-    {SDLK_F1, Command::HELP},           {SDLK_i, Command::CATCH_LIST},
-    {SDLK_F11, Command::FULLSCREEN},    {SDLK_m, Command::CHART},
-    {SDLK_l, Command::LIGHT},           {SDLK_z, Command::ZOOM},
-    {SDLK_f, Command::ASHORE},          {SDLK_UP, Command::PORTAL},
-    {SDLK_w, Command::PORTAL},          {SDLK_w, Command::FOOT_UP},
-    {SDLK_UP, Command::FOOT_UP},        {SDLK_s, Command::FOOT_DOWN},
-    {SDLK_DOWN, Command::FOOT_DOWN},    {SDLK_F2, Command::LANGUAGE},
-    {SDLK_SPACE, Command::ACTION_DOWN}, {SDLK_j, Command::JOURNAL},
+    {KeyAction::ESCAPE, Command::ESCAPE},
+    {KeyAction::HALL, Command::HALL},
+    {KeyAction::SELL, Command::SELL},
+    {KeyAction::SELL_ALT, Command::SELL},
+    {KeyAction::BUY_LINE, Command::BUY_LINE},
+    {KeyAction::BUY_LINE_ALT, Command::BUY_LINE},
+    {KeyAction::BUY_REEL, Command::BUY_REEL},
+    {KeyAction::BUY_REEL_ALT, Command::BUY_REEL},
+    {KeyAction::BUY_HOLD, Command::BUY_HOLD},
+    {KeyAction::BUY_HOLD_ALT, Command::BUY_HOLD},
+    {KeyAction::BUY_ENGINE, Command::BUY_ENGINE},
+    {KeyAction::BUY_ENGINE_ALT, Command::BUY_ENGINE},
+    {KeyAction::BUY_LURES, Command::BUY_LURES},
+    {KeyAction::BUY_LURES_ALT, Command::BUY_LURES},
+    {KeyAction::NEW_GAME, Command::NEW_GAME},
+    {KeyAction::CAMERA, Command::CAMERA_FOLLOW},
+    {KeyAction::HELP, Command::HELP},
+    {KeyAction::CATCH_LIST, Command::CATCH_LIST},
+    {KeyAction::FULLSCREEN, Command::FULLSCREEN},
+    {KeyAction::CHART, Command::CHART},
+    {KeyAction::JOURNAL, Command::JOURNAL},
+    {KeyAction::LIGHT, Command::LIGHT},
+    {KeyAction::ZOOM, Command::ZOOM},
+    {KeyAction::ASHORE, Command::ASHORE},
+    {KeyAction::UP_ALT, Command::PORTAL},
+    {KeyAction::UP, Command::PORTAL},
+    {KeyAction::UP, Command::FOOT_UP},
+    {KeyAction::UP_ALT, Command::FOOT_UP},
+    {KeyAction::DOWN, Command::FOOT_DOWN},
+    {KeyAction::DOWN_ALT, Command::FOOT_DOWN},
+    {KeyAction::LANGUAGE, Command::LANGUAGE},
+    {KeyAction::ACTION, Command::ACTION_DOWN},
 };
+
+// A finger's place in screen pixels.
+SDL_Point FingerPoint(const SDL_TouchFingerEvent& f) {
+    return {static_cast<int>(f.x * static_cast<float>(GlobalScreenWidth)),
+            static_cast<int>(f.y * static_cast<float>(GlobalScreenHeight))};
+}
 
 } // namespace
 
@@ -66,6 +89,11 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         }
     }
 
+    if (event.type >= SDL_CONTROLLERAXISMOTION && event.type <= SDL_CONTROLLERDEVICEREMAPPED) {
+        handlePadEvent(event);
+        return;
+    }
+
     const bool pressLike =
         event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN;
     if (mSplash.active()) {
@@ -76,21 +104,12 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         return;
     }
 
+    if (mControls.open() && event.type != SDL_KEYUP && handleControlsEvent(event)) {
+        handleFingerEvent(event, true);
+        return;
+    }
     if (mHud.helpOpen() && event.type != SDL_KEYUP) {
-        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-            const SDL_Keycode key = event.key.keysym.sym;
-            if (key == SDLK_F1 || key == SDLK_ESCAPE) {
-                mHud.setHelpOpen(false);
-                updateSoundPause();
-            } else if (key == SDLK_F2) {
-                perform(Command::LANGUAGE);
-            } else if (key == SDLK_F11) {
-                perform(Command::FULLSCREEN);
-            }
-        } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
-            mHud.setHelpOpen(false);
-            updateSoundPause();
-        }
+        handleHelpEvent(event);
         handleFingerEvent(event, true);
         return;
     }
@@ -107,11 +126,75 @@ void KelvoraEngine::handleEvent(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-        handleKeyDown(event.key.keysym.sym);
+        handleKeyDown(event.key.keysym.sym, event.key.keysym.scancode);
     }
-    if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_SPACE) {
+    if (event.type == SDL_KEYUP &&
+        mKeys.pressed(KeyAction::ACTION, event.key.keysym.sym, event.key.keysym.scancode)) {
         perform(Command::ACTION_UP);
     }
+}
+
+// The help panel over the paused game: its keys close it, switch the language or the full screen,
+// or open the controls page; a click or touch opens the page on its button and closes the help
+// anywhere else.
+bool KelvoraEngine::handleHelpEvent(const SDL_Event& event) {
+    SDL_Point at{-1, -1};
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        const SDL_Keycode sym = event.key.keysym.sym;
+        const SDL_Scancode code = event.key.keysym.scancode;
+        if (mKeys.pressed(KeyAction::HELP, sym, code) || mKeys.pressed(KeyAction::ESCAPE, sym, code)) {
+            mHud.setHelpOpen(false);
+            updateSoundPause();
+        } else if (mKeys.pressed(KeyAction::LANGUAGE, sym, code)) {
+            perform(Command::LANGUAGE);
+        } else if (mKeys.pressed(KeyAction::FULLSCREEN, sym, code)) {
+            perform(Command::FULLSCREEN);
+        } else if (sym == SDLK_k) {
+            mControls.setOpen(true);
+        }
+        return true;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN && !IsMouseFromTouch(event.button.which)) {
+        at = {event.button.x, event.button.y};
+    } else if (event.type == SDL_FINGERDOWN) {
+        at = FingerPoint(event.tfinger);
+    } else {
+        return true;
+    }
+    const SDL_Rect button = ControlsPage::HelpButtonRect();
+    if (SDL_PointInRect(&at, &button)) {
+        mControls.setOpen(true);
+    } else {
+        mHud.setHelpOpen(false);
+        updateSoundPause();
+    }
+    return true;
+}
+
+// The controls page takes every key press, click and touch while it is open.
+bool KelvoraEngine::handleControlsEvent(const SDL_Event& event) {
+    ControlsPage::Result result = ControlsPage::NOTHING;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        result = mControls.key(event.key.keysym.sym, event.key.keysym.scancode, mKeys);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && !IsMouseFromTouch(event.button.which)) {
+        result = mControls.click(event.button.x, event.button.y);
+    } else if (event.type == SDL_FINGERDOWN) {
+        const SDL_Point at = FingerPoint(event.tfinger);
+        result = mControls.click(at.x, at.y);
+    } else {
+        return event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+    }
+    if (result == ControlsPage::BOUND || result == ControlsPage::RESTORED) {
+        keysChanged();
+    }
+    return true;
+}
+
+void KelvoraEngine::keysChanged() {
+    mKeys.publishLabels();
+    mControls.refresh(mKeys);
+    mHud.refresh(mGame, hudFrame());
+    saveSettings();
 }
 
 // Ctrl+Shift+D, the developer keys, the wheel and a click on the chart; true when the event ends here.
@@ -147,9 +230,9 @@ bool KelvoraEngine::handleDevInput(const SDL_Event& event) {
     return false;
 }
 
-void KelvoraEngine::handleKeyDown(SDL_Keycode key) {
+void KelvoraEngine::handleKeyDown(SDL_Keycode key, SDL_Scancode code) {
     for (const KeyRow& row : KEY_TABLE) {
-        if (row.mKey == key) {
+        if (mKeys.pressed(row.mKey, key, code)) {
             perform(row.mCommand);
         }
     }
@@ -272,8 +355,8 @@ void KelvoraEngine::perform(Command command) {
     react();
 }
 
-HeldInput KelvoraEngine::heldInput() const {
-    HeldInput held = HeldInputFromKeys(SDL_GetKeyboardState(nullptr));
+HeldInput KelvoraEngine::heldInput() {
+    HeldInput held = HeldInputFromKeys(SDL_GetKeyboardState(nullptr), mKeys);
     held.mLeft = held.mLeft || mTouch.held(TOUCH_LEFT);
     held.mRight = held.mRight || mTouch.held(TOUCH_RIGHT);
     held.mUp = held.mUp || mTouch.held(TOUCH_REEL);
@@ -281,5 +364,6 @@ HeldInput KelvoraEngine::heldInput() const {
     held.mDragLooser = held.mDragLooser || mTouch.held(TOUCH_BRAKE_LOOSER);
     held.mDragTighter = held.mDragTighter || mTouch.held(TOUCH_BRAKE_TIGHTER);
     held.mTimeLapse = held.mTimeLapse || mTouch.held(TOUCH_TIME);
+    addPadHeld(held);
     return held;
 }

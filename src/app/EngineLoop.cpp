@@ -83,6 +83,7 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
     mGame.setFullBright(mDev.fullBright());
 
     mGame.step(dtMs, controls, mEvents);
+    feelTension();
     const Boat& boat = mGame.mBoat;
     mEngineSound.update(boat.engineLoad(), boat.speedMps(), boat.isTurning(), boat.facingDir(),
                         mGame.lineRateMps(), dtMs);
@@ -115,6 +116,7 @@ void KelvoraEngine::react() {
         }
     }
     mHud.react(mEvents, mGame, hudFrame());
+    feelEvents();
     if (mEvents.mJumped) {
         mDev.followBoat();
         updateCamera(100000);
@@ -163,6 +165,7 @@ HudFrame KelvoraEngine::hudFrame() const {
     frame.mDevMode = mDev.on();
     frame.mDevCamFree = mDev.camFreeFlag();
     frame.mDevFullBright = mDev.fullBrightFlag();
+    frame.mPadHallRow = mPad.connected() ? mPadHallRow : -1;
     return frame;
 }
 
@@ -185,6 +188,7 @@ void KelvoraEngine::renderFrame() {
     DrawScene(frameView(), mGame, SceneExtras{mHud.hallSign()});
     ResetViewZoom();
     mHud.draw(mGame, hudFrame(), mTouch);
+    mControls.draw();
 
     const int fade = mGame.voyage().fadeAlpha();
     if (fade > 0) {

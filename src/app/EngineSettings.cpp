@@ -33,6 +33,18 @@ void KelvoraEngine::loadSettings() {
     mPrefs.mZoomLevel = st.mZoomLevel;
     mPrefs.mEffectsVolumePct = st.mEffectsVolumePct;
     mPrefs.mAmbienceVolumePct = st.mAmbienceVolumePct;
+    mPrefs.mRumble = st.mRumble;
+    mPrefs.mRumbleStrengthPct = st.mRumbleStrengthPct;
+    mKeys.apply(st.mKeys);
+    // A [keys] section the game did not write in full (by hand, or from an older game) is written
+    // again with every action, so the player sees them all; the other lines stay as they were read.
+    if (st.mKeys != mKeys.lines()) {
+        st.mKeys = mKeys.lines();
+        std::string writeError;
+        if (!Settings::Save(mPrefs.mPath, st, writeError)) {
+            LOG_ERROR("settings write failed: %s", writeError.c_str());
+        }
+    }
     mEngineSound.setVolumes(mPrefs.mEffectsVolumePct, mPrefs.mAmbienceVolumePct);
     mHud.refreshStatusSoon();
     if (st.mFullscreen && GlobalGameWindow) {
@@ -54,6 +66,9 @@ void KelvoraEngine::saveSettings() {
     st.mZoomLevel = mPrefs.mZoomLevel;
     st.mEffectsVolumePct = mPrefs.mEffectsVolumePct;
     st.mAmbienceVolumePct = mPrefs.mAmbienceVolumePct;
+    st.mRumble = mPrefs.mRumble;
+    st.mRumbleStrengthPct = mPrefs.mRumbleStrengthPct;
+    st.mKeys = mKeys.lines();
     std::string error;
     if (!Settings::Save(mPrefs.mPath, st, error)) {
         LOG_ERROR("settings write failed: %s", error.c_str());

@@ -1,17 +1,23 @@
 #include "HeldInput.hpp"
 
-HeldInput HeldInputFromKeys(const Uint8* keys) {
+HeldInput HeldInputFromKeys(const Uint8* keys, const KeyBindings& bindings) {
     HeldInput held;
     if (!keys) {
         return held;
     }
-    held.mLeft = keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT];
-    held.mRight = keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT];
-    held.mUp = keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP];
-    held.mDown = keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN];
-    held.mDragLooser = keys[SDL_SCANCODE_Q] != 0;
-    held.mDragTighter = keys[SDL_SCANCODE_E] != 0;
-    held.mTimeLapse = keys[SDL_SCANCODE_T] != 0;
-    held.mShift = keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    auto any = [&](KeyAction a, KeyAction b) { return bindings.held(a, keys) || bindings.held(b, keys); };
+    held.mLeft = any(KeyAction::LEFT, KeyAction::LEFT_ALT);
+    held.mRight = any(KeyAction::RIGHT, KeyAction::RIGHT_ALT);
+    held.mUp = any(KeyAction::UP, KeyAction::UP_ALT);
+    held.mDown = any(KeyAction::DOWN, KeyAction::DOWN_ALT);
+    held.mDragLooser = bindings.held(KeyAction::DRAG_LOOSER, keys);
+    held.mDragTighter = bindings.held(KeyAction::DRAG_TIGHTER, keys);
+    held.mTimeLapse = bindings.held(KeyAction::TIME_LAPSE, keys);
+    held.mShift = any(KeyAction::RUN, KeyAction::RUN_ALT);
     return held;
+}
+
+HeldInput HeldInputFromKeys(const Uint8* keys) {
+    static const KeyBindings sFirstKeys; // a constant: the first keys
+    return HeldInputFromKeys(keys, sFirstKeys);
 }

@@ -2,6 +2,8 @@
 // the keyboard itself and a test (or the touch buttons) can hold keys without one.
 #pragma once
 
+#include "KeyBindings.hpp"
+
 #include <SDL.h>
 
 struct HeldInput {
@@ -15,5 +17,7 @@ struct HeldInput {
     bool mShift = false;       // either Shift: run on foot, pan the developer camera
 };
 
-// From SDL's keyboard state, indexed by scancode: physical key positions, whatever the layout.
+// From SDL's keyboard state, indexed by scancode, through the player's bindings.
+HeldInput HeldInputFromKeys(const Uint8* keys, const KeyBindings& bindings);
+// The same with the first keys.
 HeldInput HeldInputFromKeys(const Uint8* keys);

@@ -1,4 +1,5 @@
-// The key table of the help panel (F1). A row without texts is a heading.
+// The key table of the help panel (F1). A row without texts is a heading; the key column names
+// actions ("{up}") and shows their bound keys.
 #pragma once
 
 constexpr int HELP_ROW_COUNT = 34;

@@ -35,6 +35,7 @@ struct HudFrame {
     bool mDevMode = false;
     bool mDevCamFree = false;
     bool mDevFullBright = false;
+    int mPadHallRow = -1; // the fish-hall row a pad acts on (0 sell, 1 ... 5 purchases); -1 no pad
 };
 
 class Hud {
@@ -98,7 +99,7 @@ class Hud {
     void drawBoard(const Game& game, const HudFrame& frame);
     void drawCatchList(const Game& game, const HudFrame& frame);
     void drawPrompt(const Game& game, const HudFrame& frame);
-    void drawHallPanel();
+    void drawHallPanel(const HudFrame& frame);
     void drawMessage(int y) const; // the message and the journal's line under it
     void drawDevPanel(const HudFrame& frame);
 

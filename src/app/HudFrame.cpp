@@ -100,7 +100,7 @@ void Hud::updatePrompt(const Game& game) {
         return;
     }
     mShownPrompt = key;
-    mFootPrompt->updateText("%s", PromptText(prompt));
+    mFootPrompt->updateText("%s", PromptText(prompt).c_str());
 }
 
 void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& touch) {
@@ -145,7 +145,7 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
     }
 
     if (game.hallOpen()) {
-        drawHallPanel();
+        drawHallPanel(frame);
         // The panel would hide the answer to a sale or purchase: show it just below the panel.
         if (message) {
             drawMessage(HALL_MESSAGE_Y);

@@ -1,8 +1,10 @@
 // The help panel: the key table in two columns over the paused game.
+#include "ControlsPage.hpp"
 #include "Draw.hpp"
 #include "HudBoard.hpp"
 #include "HudParts.hpp"
 #include "HudText.hpp"
+#include "KeyLabels.hpp"
 #include "Lang.hpp"
 
 void HelpPanel::createTexts() {
@@ -14,6 +16,7 @@ void HelpPanel::createTexts() {
         mTexts[i]->updateText(" ");
     }
     mFooter = new Text(0, 0, 0, 0, 14, 0, 0, 0, 0, 170, 190, 196, 230);
+    mControlsButton = new Text(0, 0, 0, 0, 16, 0, 0, 0, 0, 255, 196, 160, 255);
 }
 
 void HelpPanel::destroyTexts() {
@@ -25,6 +28,8 @@ void HelpPanel::destroyTexts() {
     }
     delete mFooter;
     mFooter = nullptr;
+    delete mControlsButton;
+    mControlsButton = nullptr;
 }
 
 void HelpPanel::refresh() {
@@ -33,11 +38,13 @@ void HelpPanel::refresh() {
     }
     for (int i = 0; i < HELP_ROW_COUNT; ++i) {
         const HelpRow& row = sHelpRows[i];
-        mKeys[i]->updateText("%s", Tr(row.mKeyEn, row.mKeyDe));
+        mKeys[i]->updateText("%s", KeyText(Tr(row.mKeyEn, row.mKeyDe)).c_str());
         mTexts[i]->updateText("%s", row.isHeading() ? " " : Tr(row.mTextEn, row.mTextDe));
     }
-    mFooter->updateText("%s", Tr("F1 or Esc: close  ·  the game is paused",
-                                 "F1 oder Esc: schließen  ·  das Spiel ist angehalten"));
+    mFooter->updateText("%s", KeyText(Tr("{help} or {escape}: close  ·  the game is paused",
+                                         "{help} oder {escape}: schließen  ·  das Spiel ist angehalten"))
+                                  .c_str());
+    mControlsButton->updateText("%s", Tr("K: Controls", "K: Steuerung"));
 }
 
 void HelpPanel::draw() {
@@ -47,6 +54,9 @@ void HelpPanel::draw() {
     const float panelY = 98.0f;
     static GeometryBatch sBatch; // scratch: flush() keeps its storage
     HudText::FramePanel(sBatch, panelX, panelY, panelW, panelH, Rgba(10, 20, 28, 235));
+    const SDL_Rect button = ControlsPage::HelpButtonRect();
+    HudText::FramePanel(sBatch, static_cast<float>(button.x), static_cast<float>(button.y),
+                        static_cast<float>(button.w), static_cast<float>(button.h), Rgba(40, 60, 72, 240));
     sBatch.flush();
 
     static const std::array<int, HELP_ROW_COUNT> sSlots = HudText::HelpSlots(); // a constant table
@@ -63,4 +73,7 @@ void HelpPanel::draw() {
     }
     mFooter->setPosition((GlobalScreenWidth - mFooter->mDest.w) / 2, static_cast<int>(panelY + panelH) - 30);
     mFooter->draw();
+    mControlsButton->setPosition(button.x + (button.w - mControlsButton->mDest.w) / 2,
+                                 button.y + (button.h - mControlsButton->mDest.h) / 2);
+    mControlsButton->draw();
 }

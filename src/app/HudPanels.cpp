@@ -88,7 +88,7 @@ void Hud::updateHallPanel(const Game& game, const HudFrame& frame) {
     }
 }
 
-void Hud::drawHallPanel() {
+void Hud::drawHallPanel(const HudFrame& frame) {
     const float panelW = 600.0f;
     const float panelH = 604.0f;
     const float x = (static_cast<float>(GlobalScreenWidth) - panelW) / 2.0f;
@@ -97,6 +97,12 @@ void Hud::drawHallPanel() {
     const SDL_Color separator = Rgba(236, 230, 212, 70);
     HudText::FramePanel(sBatch, x, y, panelW, panelH, Rgba(10, 20, 28, 225));
     sBatch.rect(x + 18.0f, y + 282.0f, panelW - 36.0f, 1.0f, separator);
+    if (frame.mPadHallRow == 0) {
+        sBatch.rect(x + 14.0f, y + 258.0f, panelW - 28.0f, 26.0f, Rgba(255, 196, 160, 55));
+    } else if (frame.mPadHallRow > 0) {
+        const float rowY = y + 358.0f + 38.0f * static_cast<float>(frame.mPadHallRow - 1) - 13.0f;
+        sBatch.rect(x + 14.0f, rowY, panelW - 28.0f, 30.0f, Rgba(255, 196, 160, 55));
+    }
     sBatch.flush();
 
     auto offsetOf = [](int slot) -> int {

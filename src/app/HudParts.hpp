@@ -29,6 +29,7 @@ class HelpPanel {
     std::array<Text*, HELP_ROW_COUNT> mKeys{};
     std::array<Text*, HELP_ROW_COUNT> mTexts{};
     Text* mFooter = nullptr;
+    Text* mControlsButton = nullptr;
     bool mOpen = false;
 };
 

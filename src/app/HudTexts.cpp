@@ -4,6 +4,7 @@
 #include "Game.hpp"
 #include "GameEvents.hpp"
 #include "Hud.hpp"
+#include "KeyLabels.hpp"
 #include "Lang.hpp"
 
 namespace {
@@ -96,8 +97,9 @@ void Hud::destroyTexts() {
 void Hud::setTouchLayout(bool touch) {
     mTouchLayout = touch;
     if (mBite) {
-        mBite->updateText("%s", touch ? Tr("Bite!", "Biss!")
-                                      : Tr("Bite!  Space: strike", "Biss!  Leertaste: anschlagen"));
+        mBite->updateText(
+            "%s", touch ? Tr("Bite!", "Biss!")
+                        : KeyText(Tr("Bite!  {action}: strike", "Biss!  {action}: anschlagen")).c_str());
     }
     mShownPrompt = -1;
     mHallKey.fill(-1);
@@ -107,7 +109,7 @@ void Hud::refresh(const Game& game, const HudFrame& frame) {
     if (!mHelpHint) {
         return;
     }
-    mHelpHint->updateText("%s", Tr("F1 help", "F1 Hilfe"));
+    mHelpHint->updateText("%s", KeyText(Tr("{help} help", "{help} Hilfe")).c_str());
     mHelp.refresh();
     setTouchLayout(frame.mTouchLayout);
     mDrillLabel->updateText("%s", Tr("Line tension", "Schnurspannung"));
@@ -184,10 +186,12 @@ void Hud::updatePortalText(const Game& game) {
     }
     mShownPortalWorld = world;
     if (world == WORLD_SOUTH) {
-        mPortal->updateText("%s", Tr("↑: sail through the rock arch back to the home coast",
-                                     "↑: durch den Felsbogen zurück zur Heimatküste"));
+        mPortal->updateText("%s", KeyText(Tr("{up_alt}: sail through the rock arch back to the home coast",
+                                             "{up_alt}: durch den Felsbogen zurück zur Heimatküste"))
+                                      .c_str());
     } else {
-        mPortal->updateText("%s", Tr("↑: sail through the rock arch to the Southern Ocean",
-                                     "↑: durch den Felsbogen ins Südmeer"));
+        mPortal->updateText("%s", KeyText(Tr("{up_alt}: sail through the rock arch to the Southern Ocean",
+                                             "{up_alt}: durch den Felsbogen ins Südmeer"))
+                                      .c_str());
     }
 }

@@ -5,11 +5,14 @@
 #pragma once
 
 #include "Camera.hpp"
+#include "ControlsPage.hpp"
 #include "DevTools.hpp"
 #include "Game.hpp"
 #include "GameEvents.hpp"
+#include "GamePad.hpp"
 #include "HeldInput.hpp"
 #include "Hud.hpp"
+#include "KeyBindings.hpp"
 #include "SaveKeeper.hpp"
 #include "Sound.hpp"
 #include "Splash.hpp"
@@ -40,6 +43,8 @@ struct Preferences {
     int mZoomLevel = 0;
     int mEffectsVolumePct = 100;
     int mAmbienceVolumePct = 100;
+    bool mRumble = true;
+    int mRumbleStrengthPct = 100;
     std::string mPath;    // empty: not saved
     bool mLoaded = false; // a settings file was read at start
 };
@@ -92,6 +97,10 @@ class KelvoraEngine {
     void perform(Command command);
     void setLanguage(int lang, bool announce);
     void setTouchMode(bool on);
+    // After a binding changed: the texts that name keys, and the settings file.
+    void keysChanged();
+    // A pad button or stick tip, by what the game shows at the moment.
+    void performPad(const PadPress& press);
     // A new game from the launch options: the game, the camera and the HUD back to their start.
     void resetGame();
 
@@ -114,6 +123,10 @@ class KelvoraEngine {
     Splash mSplash;
     EngineSound mEngineSound;
     TouchControls mTouch;
+    KeyBindings mKeys;
+    GamePad mPad;
+    ControlsPage mControls;
+    int mPadHallRow = 0; // the fish-hall row the pad's A acts on: 0 sell, 1 ... 5 the purchases
     bool mQuit = false;
     bool mWindowFocused = true; // the mixer holds while the window is in the background
     Uint32 mLastFrameTicks = 0;
@@ -121,8 +134,15 @@ class KelvoraEngine {
   private:
     void react(); // the events so far to the HUD, the mixer and the save keeper
     CameraInputs cameraInputs() const;
-    HeldInput heldInput() const;
-    void handleKeyDown(SDL_Keycode key);
+    HeldInput heldInput();
+    void handleKeyDown(SDL_Keycode key, SDL_Scancode code);
+    bool handleHelpEvent(const SDL_Event& event);
+    bool handleControlsEvent(const SDL_Event& event);
+    void handlePadEvent(const SDL_Event& event);
+    void addPadHeld(HeldInput& held);
+    void feelEvents();
+    void feelTension();
+    void startInputs();
     bool handleDevInput(const SDL_Event& event);
     void handleFingerEvent(const SDL_Event& event, bool consumed);
     void updateTouchControls();
@@ -135,4 +155,7 @@ class KelvoraEngine {
     void fitWindowToDisplay(); // a window larger than its display's usable area shrinks to fit
     void applyLoadedPreferences();
     bool mSdlStarted = false;
+    float mReelDuty = 0.0f; // trigger pressure carried between steps (see addPadHeld)
+    float mGiveDuty = 0.0f;
+    bool mTautRumble = false;
 };

@@ -3,6 +3,7 @@
 
 #include "AshorePlaces.hpp"
 #include "Boat.hpp"
+#include "KeyLabels.hpp"
 #include "Lang.hpp"
 
 #include <algorithm>
@@ -98,8 +99,8 @@ AshoreAction Ashore::board(const AshoreInputs& in, Events& events) {
     const int current = in.mBoat.variant();
     const int boarded = parked ? (current == BOAT_CUTTER ? BOAT_NET : BOAT_CUTTER) : current;
     if (boarded == BOAT_NET) {
-        events.say("%s", Tr("On the net boat. S: lower the net, W: haul it in.",
-                            "Auf dem Netzboot. S: Netz ablassen, W: einholen."));
+        events.message(KeyText(Tr("On the net boat. {down}: lower the net, {up}: haul it in.",
+                                  "Auf dem Netzboot. {down}: Netz ablassen, {up}: einholen.")));
     } else {
         events.say("%s", Tr("On the cutter.", "Auf dem Kutter."));
     }

@@ -53,7 +53,7 @@ enum class AshorePrompt {
 };
 
 // The text of a prompt in the current language.
-const char* PromptText(AshorePrompt prompt);
+std::string PromptText(AshorePrompt prompt);
 
 // What a command or a step ashore leaves for the rest of the game to do.
 enum class AshoreAction {

@@ -4,6 +4,7 @@
 #include "AshorePlaces.hpp"
 #include "Boat.hpp"
 #include "FishHall.hpp"
+#include "KeyLabels.hpp"
 #include "Lang.hpp"
 
 using namespace AshorePlaces;
@@ -17,24 +18,26 @@ struct Bilingual {
 
 // In the order of AshorePrompt.
 constexpr Bilingual PROMPTS[] = {
-    {"F: go ashore", "F: an Land gehen"},
-    {"A/D: walk (Shift: run)  ·  F: board", "A/D: gehen (Umschalt: laufen)  ·  F: einsteigen"},
-    {"A/D: walk  ·  back to the boat to board", "A/D: gehen  ·  zum Einsteigen zurück zum Boot"},
-    {"W: climb the stairs", "W: Treppe hinauf"},
-    {"W: climb the palm", "W: auf die Palme klettern"},
-    {"W: enter the hut", "W: in die Hütte gehen"},
-    {"S: go down the stairs", "S: Treppe hinunter"},
-    {"A/D: walk", "A/D: gehen"},
-    {"In the hut  ·  S: go outside", "In der Hütte  ·  S: hinausgehen"},
-    {"W/S: climb up/down", "W/S: hinauf/hinunter klettern"},
-    {"W/S: up/down the stairs", "W/S: Treppe hinauf/hinunter"},
-    {"W: enter the fish hall", "W: in die Fischhalle"},
-    {"W: knock and go in", "W: anklopfen und hinein"},
-    {"W: enter the church", "W: in die Kirche"},
-    {"W: enter the lighthouse", "W: in den Leuchtturm"},
-    {"W: visit the keeper", "W: den Wärter besuchen"},
-    {"Inside  ·  S: go outside", "Drinnen  ·  S: hinausgehen"},
-    {"H: fish hall  ·  F: go ashore", "H: Fischhalle  ·  F: an Land gehen"},
+    {"{ashore}: go ashore", "{ashore}: an Land gehen"},
+    {"{left}/{right}: walk ({run}: run)  ·  {ashore}: board",
+     "{left}/{right}: gehen ({run}: laufen)  ·  {ashore}: einsteigen"},
+    {"{left}/{right}: walk  ·  back to the boat to board",
+     "{left}/{right}: gehen  ·  zum Einsteigen zurück zum Boot"},
+    {"{up}: climb the stairs", "{up}: Treppe hinauf"},
+    {"{up}: climb the palm", "{up}: auf die Palme klettern"},
+    {"{up}: enter the hut", "{up}: in die Hütte gehen"},
+    {"{down}: go down the stairs", "{down}: Treppe hinunter"},
+    {"{left}/{right}: walk", "{left}/{right}: gehen"},
+    {"In the hut  ·  {down}: go outside", "In der Hütte  ·  {down}: hinausgehen"},
+    {"{up}/{down}: climb up/down", "{up}/{down}: hinauf/hinunter klettern"},
+    {"{up}/{down}: up/down the stairs", "{up}/{down}: Treppe hinauf/hinunter"},
+    {"{up}: enter the fish hall", "{up}: in die Fischhalle"},
+    {"{up}: knock and go in", "{up}: anklopfen und hinein"},
+    {"{up}: enter the church", "{up}: in die Kirche"},
+    {"{up}: enter the lighthouse", "{up}: in den Leuchtturm"},
+    {"{up}: visit the keeper", "{up}: den Wärter besuchen"},
+    {"Inside  ·  {down}: go outside", "Drinnen  ·  {down}: hinausgehen"},
+    {"{hall}: fish hall  ·  {ashore}: go ashore", "{hall}: Fischhalle  ·  {ashore}: an Land gehen"},
 };
 constexpr int PROMPT_COUNT = static_cast<int>(sizeof(PROMPTS) / sizeof(PROMPTS[0]));
 static_assert(PROMPT_COUNT == static_cast<int>(AshorePrompt::FISH_HALL_OR_ASHORE) + 1);
@@ -51,10 +54,10 @@ AshorePrompt AtVillageDoor(AshorePrompt otherwise, float x) {
 
 } // namespace
 
-const char* PromptText(AshorePrompt prompt) {
+std::string PromptText(AshorePrompt prompt) {
     const int i = static_cast<int>(prompt);
     const Bilingual& text = PROMPTS[i >= 0 && i < PROMPT_COUNT ? i : 0];
-    return Tr(text.mEn, text.mDe);
+    return KeyText(Tr(text.mEn, text.mDe));
 }
 
 AshorePrompt Ashore::prompt(const AshoreInputs& in) const {

@@ -1,6 +1,7 @@
 // A game's life: built, reset to a new game, and stepped in the fixed order of the simulation.
 #include "Game.hpp"
 
+#include "KeyLabels.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
 #include "WaterColor.hpp"
@@ -161,7 +162,8 @@ void Game::stepGear(int dtMs, bool giveLine, bool reel, Events& events) {
         }
         mLineRateMps = mNet.rateMps();
         if (!wasFull && mNet.isFull()) {
-            events.say("%s", Tr("The net is full – W: haul it in.", "Das Netz ist voll – W: einholen."));
+            events.message(
+                KeyText(Tr("The net is full – {up}: haul it in.", "Das Netz ist voll – {up}: einholen.")));
         }
         if (hauled) {
             netHauled(events);

@@ -1,6 +1,7 @@
 // From the rod and the net to the hold: the action key, rod events, landed fish, hauls, lost lures.
 #include "Game.hpp"
 
+#include "KeyLabels.hpp"
 #include "Lang.hpp"
 #include "Log.hpp"
 
@@ -77,15 +78,22 @@ void Game::handleRodEvents(Events& events) {
         const bool landed = mFishes.onRodEvent(event.mType, event.mFish, record, mRng);
         switch (event.mType) {
         case FishingRod::EVENT_HOOKED:
-            events.say("%s", mShortPrompts ? Tr("Strike! Fish on the hook", "Angeschlagen! Fisch am Haken")
-                                           : Tr("Strike! Fish on the hook  ·  W: reel in, Q/E: drag",
-                                                "Angeschlagen! Fisch am Haken  ·  W: einholen, Q/E: Bremse"));
+            events.message(KeyText(mShortPrompts
+                                       ? Tr("Strike! Fish on the hook", "Angeschlagen! Fisch am Haken")
+                                       : Tr("Strike! Fish on the hook  ·  {up}: reel in, "
+                                            "{drag_looser}/{drag_tighter}: drag",
+                                            "Angeschlagen! Fisch am Haken  ·  {up}: einholen, "
+                                            "{drag_looser}/{drag_tighter}: Bremse")));
             break;
         case FishingRod::EVENT_MISSED:
             events.say(
                 "%s", Tr("Struck too late – the fish is gone.", "Zu spät angeschlagen – der Fisch ist weg."));
             break;
+        case FishingRod::EVENT_BITE:
+            events.jolt(Jolt::BITE);
+            break; // the bite itself shows on the HUD
         case FishingRod::EVENT_LINE_BROKE:
+            events.jolt(Jolt::SNAP);
             loseLure(Tr("The line snapped", "Die Schnur ist gerissen"), events);
             break;
         case FishingRod::EVENT_ESCAPED:
@@ -93,16 +101,17 @@ void Game::handleRodEvents(Events& events) {
                                 "Der Fisch hat sich losgerissen (Schnur zu locker)."));
             break;
         case FishingRod::EVENT_SNAGGED:
-            events.say("%s", mShortPrompts
-                                 ? Tr("Snagged on the rocks! Jerk, or pull from the other side.",
-                                      "Am Fels verhakt! Rucken oder von der anderen Seite ziehen.")
-                                 : Tr("Snagged on the rocks! Space: jerk  ·  pull from the other side",
-                                      "Am Fels verhakt! Leertaste: rucken  ·  von der anderen Seite ziehen"));
+            events.message(KeyText(
+                mShortPrompts ? Tr("Snagged on the rocks! Jerk, or pull from the other side.",
+                                   "Am Fels verhakt! Rucken oder von der anderen Seite ziehen.")
+                              : Tr("Snagged on the rocks! {action}: jerk  ·  pull from the other side",
+                                   "Am Fels verhakt! {action}: rucken  ·  von der anderen Seite ziehen")));
             break;
         case FishingRod::EVENT_FREED:
             events.say("%s", Tr("The lure is free again.", "Der Köder ist wieder frei."));
             break;
         case FishingRod::EVENT_SNAG_BROKE:
+            events.jolt(Jolt::SNAP);
             loseLure(Tr("The line snapped on the rocks", "Die Schnur ist am Fels gerissen"), events);
             break;
         case FishingRod::EVENT_LANDED:
@@ -111,6 +120,7 @@ void Game::handleRodEvents(Events& events) {
             }
             // Let go for want of room or kept, it came aboard and was measured.
             landInJournal({record}, events);
+            events.jolt(Jolt::LANDED);
             if (!mHold.take(record)) {
                 mFishes.releaseFish(event.mFish, mRng);
                 events.say(Tr("Hold full – %s (%.1f kg) released.",
@@ -126,7 +136,7 @@ void Game::handleRodEvents(Events& events) {
             }
             break;
         default:
-            break; // a bite shows on the HUD only
+            break;
         }
     }
 }

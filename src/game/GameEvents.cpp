@@ -18,6 +18,7 @@ void Events::clear() {
     mSounds.clear();
     mCatches.clear();
     mHauls.clear();
+    mJolts.clear();
     mEnteredWorld = -1;
     mHoldChanged = false;
     mJumped = false;

@@ -22,6 +22,13 @@ struct SoundEvent {
     float mVolume = 1.0f;
 };
 
+// Moments the player can feel in the hands, for a pad that rumbles.
+enum class Jolt {
+    BITE,   // a fish takes the lure
+    SNAP,   // the line breaks
+    LANDED, // a fish is brought in
+};
+
 // Why the game wants to be written to disk; the keeper writes once per step however many come.
 enum class SaveReason {
     NONE = 0,
@@ -55,6 +62,9 @@ class Events {
     void caught(const CatchRecord& record) {
         mCatches.push_back(record);
     }
+    void jolt(Jolt jolt) {
+        mJolts.push_back(jolt);
+    }
     void hauled(int kept) {
         mHauls.push_back(kept);
     }
@@ -82,6 +92,7 @@ class Events {
     std::vector<SoundEvent> mSounds;
     std::vector<CatchRecord> mCatches; // landed and kept in the hold
     std::vector<int> mHauls;           // net hauls: how many items went into the hold
+    std::vector<Jolt> mJolts;
     int mEnteredWorld = -1;
     bool mHoldChanged = false;
     bool mJumped = false;

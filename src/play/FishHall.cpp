@@ -2,6 +2,7 @@
 
 #include "CatchValue.hpp"
 #include "Islands.hpp"
+#include "KeyLabels.hpp"
 
 #include <SDL.h>
 #include <cmath>
@@ -162,11 +163,11 @@ std::array<std::string, HARBOUR_LINE_COUNT> PanelLines(const std::vector<CatchRe
     if (touchLayout) {
         lines[HL_HINT] = hold.empty() ? Tr(lang, "Hold empty", "Laderaum leer") : " ";
     } else if (hold.empty()) {
-        lines[HL_HINT] = Tr(lang, "Hold empty  ·  1–5: buy  ·  H: cast off",
-                            "Laderaum leer  ·  1–5: kaufen  ·  H: ablegen");
+        lines[HL_HINT] = KeyText(lang, Tr(lang, "Hold empty  ·  {buy}: buy  ·  {hall}: cast off",
+                                          "Laderaum leer  ·  {buy}: kaufen  ·  {hall}: ablegen"));
     } else {
-        lines[HL_HINT] = Tr(lang, "Enter: sell catch  ·  1–5: buy  ·  H: cast off",
-                            "Enter: Fang verkaufen  ·  1–5: kaufen  ·  H: ablegen");
+        lines[HL_HINT] = KeyText(lang, Tr(lang, "{sell}: sell catch  ·  {buy}: buy  ·  {hall}: cast off",
+                                          "{sell}: Fang verkaufen  ·  {buy}: kaufen  ·  {hall}: ablegen"));
     }
     return lines;
 }

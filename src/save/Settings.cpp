@@ -80,11 +80,24 @@ std::string Serialise(const GameSettings& st) {
     if (st.mAmbienceVolumePct != 100) {
         out += "ambience_volume=" + std::to_string(std::clamp(st.mAmbienceVolumePct, 0, 100)) + "\n";
     }
+    if (!st.mRumble) {
+        out += "rumble=0\n";
+    }
+    if (st.mRumbleStrengthPct != 100) {
+        out += "rumble_strength=" + std::to_string(std::clamp(st.mRumbleStrengthPct, 0, 100)) + "\n";
+    }
+    if (!st.mKeys.empty()) {
+        out += "\n[keys]\n";
+        for (const auto& [action, key] : st.mKeys) {
+            out += action + " = " + key + "\n";
+        }
+    }
     return out;
 }
 
 void Parse(std::string_view text, GameSettings& st) {
     bool inSettings = false;
+    bool inKeys = false;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -98,14 +111,19 @@ void Parse(std::string_view text, GameSettings& st) {
         }
         if (line[0] == '[') {
             inSettings = line == "[settings]";
+            inKeys = line == "[keys]";
             continue;
         }
         const size_t eq = line.find('=');
-        if (!inSettings || eq == std::string_view::npos) {
+        if (!(inSettings || inKeys) || eq == std::string_view::npos) {
             continue;
         }
         const std::string_view key = Trim(line.substr(0, eq));
         const std::string_view value = Trim(line.substr(eq + 1));
+        if (inKeys) {
+            st.mKeys.emplace_back(key, value);
+            continue;
+        }
         if (key == "language") {
             if (value == "de") {
                 st.mLanguage = 1;
@@ -130,6 +148,10 @@ void Parse(std::string_view text, GameSettings& st) {
             SetPercent(value, st.mEffectsVolumePct);
         } else if (key == "ambience_volume") {
             SetPercent(value, st.mAmbienceVolumePct);
+        } else if (key == "rumble") {
+            SetFlag(value, st.mRumble);
+        } else if (key == "rumble_strength") {
+            SetPercent(value, st.mRumbleStrengthPct);
         } else if (key == "floodlight") {
             if (value == "auto") {
                 st.mLightMode = 0;

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct GameSettings {
     int mLanguage = 0; // 0 English, 1 German
@@ -14,6 +16,11 @@ struct GameSettings {
     int mZoomLevel = 0;           // 0, 1, 2 for 1x, 1.5x, 2x
     int mEffectsVolumePct = 100;  // engine, wash, reel, splashes, steps
     int mAmbienceVolumePct = 100; // bird calls
+    bool mRumble = true;          // the pad shakes on a bite, a snap, a landed fish, a taut line
+    int mRumbleStrengthPct = 100;
+    // The [keys] section as `action = key name` pairs in file order, read and written unchecked:
+    // the shell knows the actions and the key names.
+    std::vector<std::pair<std::string, std::string>> mKeys;
 };
 
 namespace Settings {

@@ -278,7 +278,23 @@ TEST_F(EngineSave, WithoutASettingsFileOneIsWrittenAtStart) {
     GameSettings written;
     written.mZoomLevel = 2;
     ASSERT_TRUE(Settings::Load(Settings::PathNextTo(mPath), written));
-    EXPECT_EQ(Settings::Serialise(written), Settings::Serialise(GameSettings{}));
+    GameSettings defaults;
+    defaults.mKeys = KeyBindings().lines(); // every action with its first key, for the player to see
+    EXPECT_EQ(Settings::Serialise(written), Settings::Serialise(defaults));
+}
+
+TEST_F(EngineSave, AHandWrittenKeysSectionIsWrittenBackInFull) {
+    const std::string ini = Settings::PathNextTo(mPath);
+    WriteBytes(ini, "[settings]\nlanguage=de\nzoom=2\n\n[keys]\nhall = G\njump = X\nup = Nothing\n");
+    KelvoraEngine& e = start(LANG_EN); // --lang en: the file keeps its own language
+    EXPECT_EQ(e.mKeys.keycode(KeyAction::HALL), SDLK_g);
+    GameSettings expected;
+    expected.mLanguage = 1;
+    expected.mZoomLevel = 2;
+    expected.mKeys = e.mKeys.lines();
+    EXPECT_EQ(ReadBytes(ini), Settings::Serialise(expected));
+    EXPECT_NE(ReadBytes(ini).find("\nhall = G\nashore = F\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(ini).find("\nup = W\n"), std::string::npos);
 }
 
 TEST_F(EngineSave, CameraFloodlightAndLanguageButtonsWriteTheSettings) {

@@ -198,7 +198,9 @@ TEST_F(EngineSoundSettings, VolumesComeFromTheFileAndGoBackIntoIt) {
     KelvoraEngine& fresh = start();
     EXPECT_EQ(fresh.mPrefs.mEffectsVolumePct, 100);
     const std::string defaults = ReadBytes(ini());
-    EXPECT_EQ(defaults, Settings::Serialise(GameSettings{}));
+    GameSettings first;
+    first.mKeys = KeyBindings().lines();
+    EXPECT_EQ(defaults, Settings::Serialise(first));
     fresh.perform(Command::ZOOM);
     fresh.perform(Command::ZOOM);
     fresh.perform(Command::ZOOM);

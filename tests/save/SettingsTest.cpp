@@ -59,6 +59,10 @@ TEST(Settings, VolumesAreWholePercentsAndWrittenOnlyBelowFull) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mValue);
+        GameSettings rumble;
+        rumble.mRumbleStrengthPct = 77;
+        Settings::Parse(std::string("[settings]\nrumble_strength=") + c.mValue + "\n", rumble);
+        EXPECT_EQ(rumble.mRumbleStrengthPct, c.mPct) << "rumble_strength";
         for (const char* key : {"effects_volume", "ambience_volume"}) {
             GameSettings st;
             st.mEffectsVolumePct = st.mAmbienceVolumePct = 77;
@@ -78,6 +82,17 @@ TEST(Settings, VolumesAreWholePercentsAndWrittenOnlyBelowFull) {
     Settings::Parse(Settings::Serialise(st), back);
     EXPECT_EQ(back.mEffectsVolumePct, 0);
     EXPECT_EQ(back.mAmbienceVolumePct, 30);
+
+    // The pad's rumble: written only when it differs from on at full strength.
+    GameSettings pad;
+    pad.mRumble = false;
+    pad.mRumbleStrengthPct = 40;
+    EXPECT_EQ(Settings::Serialise(pad),
+              Settings::Serialise(GameSettings{}) + "rumble=0\nrumble_strength=40\n");
+    GameSettings padBack;
+    Settings::Parse(Settings::Serialise(pad) + "rumble=yes\n", padBack);
+    EXPECT_FALSE(padBack.mRumble);
+    EXPECT_EQ(padBack.mRumbleStrengthPct, 40);
 }
 
 TEST(Settings, PathNextToTheSaveFile) {
