@@ -37,6 +37,7 @@ Label sLabels[] = {
     {"help", "F1", "F1", {}, {}},
     {"fullscreen", "F11", "F11", {}, {}},
     {"chart", "M", "M", {}, {}},
+    {"journal", "J", "J", {}, {}},
     {"light", "L", "L", {}, {}},
     {"zoom", "Z", "Z", {}, {}},
     {"language", "F2", "F2", {}, {}},

@@ -171,3 +171,17 @@ TEST(KeyBindings, TextsNameTheBoundKeys) {
     EXPECT_EQ(KeyText("{nothing} {up"), "{nothing} {up") << "what names no action stays as it is";
     ResetProcessState();
 }
+
+// Every key a help row names is one the bindings publish: no row shows a bare "{name}".
+TEST(KeyBindings, EveryHelpRowNamesAKey) {
+    ResetProcessState();
+    KeyBindings keys;
+    keys.publishLabels();
+    for (const HelpRow& row : sHelpRows) {
+        for (Language lang : {LANG_EN, LANG_DE}) {
+            const std::string shown = KeyText(lang, lang == LANG_DE ? row.mKeyDe : row.mKeyEn);
+            EXPECT_EQ(shown.find('{'), std::string::npos) << shown;
+        }
+    }
+    ResetProcessState();
+}
