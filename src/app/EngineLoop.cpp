@@ -62,6 +62,7 @@ void KelvoraEngine::update(int dtMs, const HeldInput& held) {
         return;
     }
     if (mHud.helpOpen()) {
+        mHud.updatePaused(mGame, hudFrame());
         return;
     }
     // In developer mode Shift and the arrows pan the free camera instead of steering.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Camera.hpp"
+#include "DragFlash.hpp"
 #include "FishHall.hpp"
 #include "HudParts.hpp"
 #include "HudText.hpp"
@@ -25,6 +26,7 @@ constexpr int HUD_DEPTH_LABEL_COUNT = 13;
 constexpr int HUD_DEV_TEXT_COUNT = 4;
 constexpr float HUD_MESSAGE_MS = 4500.0f;
 constexpr int HUD_NOTE_BELOW_PX = 26; // the journal's line under the message
+constexpr int HUD_DRAG_FLASH_Y = 100; // between the bite notice and the message
 
 // What the HUD reads of the shell each frame besides the game.
 struct HudFrame {
@@ -74,6 +76,9 @@ class Hud {
     // The pointer, for the hover label.
     void mouseMoved(int x, int y) { mHover.mouseMoved(x, y); }
     void mouseLeft() { mHover.mouseLeft(); }
+    // While the help panel pauses the game only the hover label keeps up with the pointer.
+    void updatePaused(const Game& game, const HudFrame& frame);
+    const std::string& hoverName() const { return mHover.name(); }
     // The status lines again on the next update (the chart moved them, the place jumped).
     void refreshStatusSoon() { mRefreshMs = 0; }
     // The hall's name board, drawn with the pier in the scene.
@@ -96,6 +101,9 @@ class Hud {
     void drawCastMeter(const Game& game, const HudFrame& frame);
     void drawDrill(const Game& game);
     void drawBiteNotice(const Game& game);
+    void updateDragFlash(int dtMs, const Game& game);
+    bool hoverBlocked(const Game& game) const;
+    void drawDragFlash(const Game& game);
     void drawBoard(const Game& game, const HudFrame& frame);
     void drawCatchList(const Game& game, const HudFrame& frame);
     void drawPrompt(const Game& game, const HudFrame& frame);
@@ -112,6 +120,7 @@ class Hud {
     Text* mBite = nullptr;
     Text* mDrillLabel = nullptr;
     Text* mBrake = nullptr;
+    Text* mDragFlashText = nullptr;
     Text* mPortal = nullptr;
     Text* mHallSign = nullptr;
     Text* mFootPrompt = nullptr;
@@ -143,5 +152,6 @@ class Hud {
     HelpPanel mHelp;
     JournalPanel mJournal;
     HoverLabel mHover;
+    DragFlash mDragFlash;
     SeaChartView mChart;
 };

@@ -34,6 +34,15 @@ HudText::GearState GearOf(const Game& g, const HudFrame& frame) {
 
 } // namespace
 
+// The help panel leaves the scene around it in view: things there are still named.
+bool Hud::hoverBlocked(const Game& game) const {
+    return game.hallOpen() || mJournal.open() || (mHelp.open() && mHover.pointerIn(HelpPanel::PanelRect()));
+}
+
+void Hud::updatePaused(const Game& game, const HudFrame& frame) {
+    mHover.update(game, frame, hoverBlocked(game));
+}
+
 void Hud::update(int dtMs, const Game& game, const HudFrame& frame) {
     if (mMessageMs > 0.0f) {
         mMessageMs -= static_cast<float>(dtMs);
@@ -41,8 +50,9 @@ void Hud::update(int dtMs, const Game& game, const HudFrame& frame) {
     updateClock(game);
     // The texts the draw passes show are brought up to date here, so that drawing only reads.
     updateDragText(game);
+    updateDragFlash(dtMs, game);
     updateCatchList(game);
-    mHover.update(game, frame, game.hallOpen() || mHelp.open() || mJournal.open());
+    mHover.update(game, frame, hoverBlocked(game));
     if (mJournal.open()) {
         mJournal.update(game, frame.mTouchLayout, false);
     }
@@ -137,6 +147,7 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
     }
 
     drawBiteNotice(game);
+    drawDragFlash(game);
     const bool message = mMessageMs > 0.0f && mMessage;
     // The journal is never shown over the hall's panel.
     const bool journal = mJournal.open() && !game.hallOpen();
@@ -175,7 +186,7 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
     if (mHelp.open()) {
         mHelp.draw();
     }
-    mHover.draw(frame, game.hallOpen() || mHelp.open() || mJournal.open());
+    mHover.draw(frame, hoverBlocked(game));
 }
 
 void Hud::drawMessage(int y) const {

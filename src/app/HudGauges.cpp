@@ -141,3 +141,21 @@ void Hud::drawBiteNotice(const Game& game) {
     mBite->setPosition((GlobalScreenWidth - mBite->mDest.w) / 2, 66);
     HudText::DrawShadowed(mBite);
 }
+
+void Hud::updateDragFlash(int dtMs, const Game& game) {
+    if (mDragFlashText && mDragFlash.update(game.mRod.brakeKg(), static_cast<float>(dtMs))) {
+        const std::string text = DragFlashText(mDragFlash.shownKg());
+        mDragFlashText->updateText("%s", text.c_str());
+    }
+}
+
+// Under the bite notice; in a fight the tension bar's own label already shows the drag.
+void Hud::drawDragFlash(const Game& game) {
+    const FishingRod& rod = game.mRod;
+    if (!mDragFlashText || !mDragFlash.visible() || rod.mState == FishingRod::STATE_HOOKED ||
+        rod.isSnagged()) {
+        return;
+    }
+    mDragFlashText->setPosition((GlobalScreenWidth - mDragFlashText->mDest.w) / 2, HUD_DRAG_FLASH_Y);
+    HudText::DrawShadowed(mDragFlashText);
+}

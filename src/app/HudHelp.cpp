@@ -47,11 +47,18 @@ void HelpPanel::refresh() {
     mControlsButton->updateText("%s", Tr("K: Controls", "K: Steuerung"));
 }
 
+SDL_Rect HelpPanel::PanelRect() {
+    constexpr int PANEL_W = 1120;
+    constexpr int PANEL_H = 505;
+    return SDL_Rect{(GlobalScreenWidth - PANEL_W) / 2, 98, PANEL_W, PANEL_H};
+}
+
 void HelpPanel::draw() {
-    const float panelW = 1120.0f;
-    const float panelH = 505.0f;
-    const float panelX = (static_cast<float>(GlobalScreenWidth) - panelW) / 2.0f;
-    const float panelY = 98.0f;
+    const SDL_Rect rect = PanelRect();
+    const float panelW = static_cast<float>(rect.w);
+    const float panelH = static_cast<float>(rect.h);
+    const float panelX = static_cast<float>(rect.x);
+    const float panelY = static_cast<float>(rect.y);
     static GeometryBatch sBatch; // scratch: flush() keeps its storage
     HudText::FramePanel(sBatch, panelX, panelY, panelW, panelH, Rgba(10, 20, 28, 235));
     const SDL_Rect button = ControlsPage::HelpButtonRect();

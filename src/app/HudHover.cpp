@@ -27,7 +27,10 @@ void HoverLabel::destroyText() {
 }
 
 void HoverLabel::update(const Game& game, const HudFrame& frame, bool blocked) {
-    // Nothing to name through the fish-hall panel or the paused help panel.
+    // Nothing to name through the fish-hall panel or the help panel; off it, the label waits afresh.
+    if (blocked) {
+        mName.clear();
+    }
     if (!mInside || blocked || frame.mTouchLayout || !mText) {
         return;
     }

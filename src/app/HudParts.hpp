@@ -24,6 +24,8 @@ class HelpPanel {
     bool open() const { return mOpen; }
     void setOpen(bool open) { mOpen = open; }
     void draw();
+    // Where the panel stands; the scene around it stays in view.
+    static SDL_Rect PanelRect();
 
   private:
     std::array<Text*, HELP_ROW_COUNT> mKeys{};
@@ -40,7 +42,13 @@ class HoverLabel {
     void destroyText();
     void mouseMoved(int x, int y) { mMouseX = x, mMouseY = y, mInside = true; }
     void mouseLeft() { mInside = false; }
-    // Looked up with the HUD update; nothing is named while `blocked` (a panel over the scene).
+    bool pointerIn(const SDL_Rect& rect) const {
+        const SDL_Point p{mMouseX, mMouseY};
+        return mInside && SDL_PointInRect(&p, &rect);
+    }
+    const std::string& name() const { return mName; }
+    // Looked up with the HUD update, also while the game is paused; nothing is named while `blocked`
+    // (a panel under the pointer).
     void update(const Game& game, const HudFrame& frame, bool blocked);
     void draw(const HudFrame& frame, bool blocked);
 

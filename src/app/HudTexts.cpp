@@ -50,6 +50,7 @@ void Hud::createTexts() {
     mJournal.createTexts();
     mDrillLabel = MakeText(0, 0, 13, 220, 220, 210, 220);
     mBrake = MakeBlankText(0, 0, 13, 220, 220, 210, 220);
+    mDragFlashText = MakeBlankText(0, 0, 18, 240, 236, 220, 240);
     for (int i = 0; i < HUD_DEPTH_LABEL_COUNT; ++i) {
         mDepthLabels[i] = MakeText(0, 0, 12, 170, 196, 200, 170);
         mDepthLabels[i]->updateText("%d m", 10 * i);
@@ -70,7 +71,7 @@ void Hud::createTexts() {
 
 void Hud::destroyTexts() {
     for (Text** text : {&mTitle, &mStatus, &mHelpHint, &mGearLine, &mClock, &mBite, &mMessage, &mDrillLabel,
-                        &mBrake, &mPortal, &mHallSign, &mFootPrompt, &mNote}) {
+                        &mBrake, &mDragFlashText, &mPortal, &mHallSign, &mFootPrompt, &mNote}) {
         DeleteText(*text);
     }
     mHelp.destroyTexts();
@@ -118,6 +119,7 @@ void Hud::refresh(const Game& game, const HudFrame& frame) {
     mHallSign->updateText("%s", Tr("FISH HALL", "FISCHHALLE"));
     mShownClockMinute = -1;
     mShownBrakeKg = -1.0f;
+    mDragFlash.forget();
     mShownListCents = -1;
     mShownListCount = -1;
     mShownListLang = -1;

@@ -379,7 +379,7 @@ void FishingRod::updateFree(float dt, bool giveLine, bool reel, const Water& wat
         mBiteMs -= 1000.0f * dt;
         mBiteTime += dt;
         target = 0.35f + 0.3f * std::fabs(std::sin(18.0f * mBiteTime));
-        if (mBiteMs <= 0.0f || mState != STATE_IN_WATER) {
+        if (mBiteMs <= -STRIKE_GRACE_MS || mState != STATE_IN_WATER) {
             pushEvent(EVENT_MISSED, mBiteFish);
             mBiteFish = -1;
         }

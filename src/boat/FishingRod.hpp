@@ -18,6 +18,9 @@ constexpr float BRAKE_MIN_KG = 0.5f;
 constexpr float BRAKE_MAX_KG = 14.0f;
 constexpr float LINE_MIN_PX = 12.0f;
 constexpr float LINE_MAX_PX = 1200.0f;
+// A strike pressed this long after the strike window closed still hooks: the fish holds on a
+// moment longer, which forgives a late finger without widening the window itself.
+constexpr float STRIKE_GRACE_MS = 250.0f;
 
 struct SplashParticle {
     float mX = 0.0f;
@@ -73,7 +76,7 @@ class FishingRod {
     bool mFreeSpool = false;
     float mChargePhase = 0.0f;
     float mBubbleMs = 0.0f;
-    float mBiteMs = 0.0f;   // strike window left
+    float mBiteMs = 0.0f;   // strike window left; down to -STRIKE_GRACE_MS in the grace after it
     float mBiteTime = 0.0f; // seconds since the bite
     float mSlackMs = 0.0f;
     Vec2 mFishVel{0.0f, 0.0f};
@@ -99,7 +102,8 @@ class FishingRod {
     bool isOut() const;
     bool isInWater() const;
     bool canBeBitten() const;
-    bool isBiting() const { return mBiteFish >= 0; }
+    bool isBiting() const { return mBiteFish >= 0; } // in the strike window or its grace
+    bool inStrikeWindow() const { return mBiteFish >= 0 && mBiteMs > 0.0f; }
     bool isSnagged() const { return mSnagged; }
 
     void notifyBite(int fish, float windowMs);

@@ -1,6 +1,7 @@
 #include "FishingRod.hpp"
 #include "GearShapes.hpp"
 
+#include "MathUtil.hpp"
 #include "Water.hpp"
 
 #include <algorithm>
@@ -10,6 +11,12 @@ namespace {
 
 constexpr int LINE_SEGMENTS = 24;
 constexpr float MAX_SAG_PX = 90.0f;
+// Rings that pulse out from a lure a fish has taken, so the bite shows where it happens.
+constexpr int BITE_RINGS = 2;
+constexpr float BITE_RING_PERIOD_S = 0.45f;
+constexpr float BITE_RING_MIN_PX = 5.0f;
+constexpr float BITE_RING_GROW_PX = 16.0f;
+constexpr int BITE_RING_SEGMENTS = 20;
 
 GeometryBatch sBatch;
 
@@ -78,6 +85,26 @@ void FishingRod::draw(const FrameView& view) const {
     if (isInWater() && mPos.y > water.surfaceY(mPos.x)) {
         GearShapes::Glow(sBatch, base, 22.0f, Rgba(140, 60, 40, 90), Rgba(140, 60, 40, 0), 16);
         sBatch.flushAdditive();
+    }
+
+    if (isBiting()) {
+        // Bright while the window is open, fainter in the grace after it.
+        const float strength = inStrikeWindow() ? 1.0f : 0.5f;
+        for (int r = 0; r < BITE_RINGS; ++r) {
+            const float phase =
+                std::fmod(mBiteTime / BITE_RING_PERIOD_S + static_cast<float>(r) / BITE_RINGS, 1.0f);
+            const float radius = BITE_RING_MIN_PX + BITE_RING_GROW_PX * phase;
+            const int alpha = static_cast<int>(230.0f * strength * (1.0f - phase));
+            const SDL_Color ring = Rgba(255, 226, 130, alpha);
+            for (int i = 0; i < BITE_RING_SEGMENTS; ++i) {
+                const float a0 = TWO_PI_F * static_cast<float>(i) / BITE_RING_SEGMENTS;
+                const float a1 = TWO_PI_F * static_cast<float>(i + 1) / BITE_RING_SEGMENTS;
+                GearShapes::Line(sBatch, {base.x + radius * std::cos(a0), base.y + radius * std::sin(a0)},
+                                 {base.x + radius * std::cos(a1), base.y + radius * std::sin(a1)}, 1.4f,
+                                 ring);
+            }
+        }
+        sBatch.flush();
     }
 
     SDL_Color body = Rgba(222, 72, 48, 255);

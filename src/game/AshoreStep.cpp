@@ -91,9 +91,13 @@ void Ashore::walkAlong(float dt, float dir, float lo, float hi) {
     }
 }
 
-AshoreAction Ashore::moveOnGround(float dt, float dir, bool up, bool down, const AshoreInputs& in,
+AshoreAction Ashore::moveOnGround(float dt, float dir, bool upHeld, bool downHeld, const AshoreInputs& in,
                                   Events& events) {
     AshoreState& s = mState;
+    // Up and down together cancel out, as on a flight: the walker neither steps onto stairs nor
+    // takes a door, and stays on the ground where the keys can still turn it either way.
+    const bool up = upHeld && !downHeld;
+    const bool down = downHeld && !upHeld;
     float lo = 0.0f, hi = 0.0f;
     WalkRange(s.mArea, s.mLevel, lo, hi);
     walkAlong(dt, dir, lo, hi);

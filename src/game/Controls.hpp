@@ -7,8 +7,8 @@ struct Controls {
     bool mRight = false;       // throttle ahead, walk right
     bool mUp = false;          // reel in, haul the net, up on foot
     bool mDown = false;        // give line, lower the net, down on foot
-    bool mDragLooser = false;  // drag 3 kg per second looser
-    bool mDragTighter = false; // drag 3 kg per second tighter
+    bool mDragLooser = false;  // drag looser: a step per tap, steadily while held
+    bool mDragTighter = false; // drag tighter, likewise
     bool mTimeLapse = false;   // the clock 60 times faster
     bool mRun = false;         // on foot: run
     float mListenX = 0.0f;     // world x of the surface point the player hears from (the screen centre)

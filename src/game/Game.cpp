@@ -69,6 +69,7 @@ void Game::reset() {
     mAshore.reset();
     applyEquipment();
     mRod.mBrakeKg = BRAKE_DEFAULT_KG;
+    mDragKeys.reset();
 
     mTime = TimeOfDay();
     if (std::isfinite(mStart.mStartHour) && mStart.mStartHour >= 0.0f) {
@@ -118,12 +119,8 @@ void Game::step(int dtMs, const Controls& controls, Events& events) {
     mDance.step(dt / 1000.0f, mDaylight);
     mBoat.update(dtMs, throttle, mWater, BOAT_MIN_X, BOAT_MAX_X, allowTurn, mRng);
     mBoat.setCaptainAboard(!onFoot);
-    if (controls.mDragLooser) {
-        mRod.adjustBrake(-GAME_DRAG_KG_PER_S * dt / 1000.0f);
-    }
-    if (controls.mDragTighter) {
-        mRod.adjustBrake(GAME_DRAG_KG_PER_S * dt / 1000.0f);
-    }
+    mRod.adjustBrake(mDragKeys.step(mRod.brakeKg(), controls.mDragLooser, controls.mDragTighter, dt) -
+                     mRod.brakeKg());
     mFishes.update(dtMs, mWorld, mWater, mBoat, mRod, mRng);
     stepGear(dtMs, giveLine, reel, events);
 

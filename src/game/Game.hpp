@@ -9,6 +9,7 @@
 #include "Boat.hpp"
 #include "CRandom.hpp"
 #include "Controls.hpp"
+#include "DragKeys.hpp"
 #include "Fish.hpp"
 #include "FishingRod.hpp"
 #include "Forage.hpp"
@@ -26,7 +27,6 @@
 #include "World.hpp"
 
 constexpr float GAME_START_X_DEFAULT = 1000.0f; // world units: 100 m from the west end, by the harbour
-constexpr float GAME_DRAG_KG_PER_S = 3.0f;      // the drag keys
 constexpr float GAME_GEAR_THROTTLE = 0.4f;      // throttle share while the rod or the net is out
 
 // Where and when a new game starts; set from the command line.
@@ -143,6 +143,7 @@ class Game {
     float mTwilight = 0.0f;
     float mLandLight = 1.0f;
     float mLineRateMps = 0.0f;
+    DragKeys mDragKeys;
     std::vector<Forage::SoundEvent> mBirdSounds; // scratch, kept for its storage
     std::vector<Vec2> mAttractors;               // scratch, kept for its storage
 };

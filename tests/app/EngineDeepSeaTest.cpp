@@ -1,5 +1,5 @@
 // The deep-sea fish through the shell: named by the hover label right after the fish, in the dark
-// too, and not in the south.
+// too, not in the south, and around the help panel while it pauses the game.
 #include "../support/HeadlessEngine.hpp"
 #include "../support/HudHover.hpp"
 #include "DeepSea.hpp"
@@ -36,4 +36,31 @@ TEST_F(EngineDeepSea, TheHoverLabelNamesAnAnglerfishInTheDarkAndNothingInTheSout
     game().enterWorld(WORLD_SOUTH, events);
     ASSERT_EQ(game().worldKind(), WORLD_SOUTH);
     EXPECT_FALSE(HoverShows(e(), x, y, "Anglerfish"));
+}
+
+// The help panel pauses the game but leaves the scene around it in view: the label keeps naming
+// what the pointer is on there, and names nothing through the panel.
+TEST_F(EngineDeepSea, WhileHelpPausesTheGameTheLabelFollowsThePointerAroundThePanel) {
+    e().update(16);
+    float x = 0.0f;
+    float y = 0.0f;
+    DeepSea::CreaturePos(game().mWorld, DeepSea::GetCreature(0), game().mWater.mTime, x, y);
+    CameraState& cam = e().mCamera;
+    cam.mCamY = y - cam.mViewOY - 50.0f / cam.mZoom; // the fish in the strip above the panel
+    const SDL_Point fish{static_cast<int>(cam.zoomX(x - cam.mCamX)),
+                         static_cast<int>(cam.zoomY(y - cam.mCamY))};
+    const SDL_Rect panel = HelpPanel::PanelRect();
+    ASSERT_FALSE(SDL_PointInRect(&fish, &panel));
+
+    e().mHud.setHelpOpen(true);
+    e().mHud.mouseMoved(panel.x + panel.w / 2, panel.y + panel.h / 2);
+    e().update(16);
+    EXPECT_EQ(e().mHud.hoverName(), "");
+    e().mHud.mouseMoved(fish.x, fish.y);
+    e().update(16);
+    EXPECT_EQ(e().mHud.hoverName(), "Anglerfish");
+    e().mHud.mouseMoved(panel.x + panel.w / 2, panel.y + panel.h / 2);
+    e().update(16);
+    EXPECT_EQ(e().mHud.hoverName(), "");
+    e().mHud.setHelpOpen(false);
 }

@@ -171,7 +171,7 @@ TEST_F(FishingRodTest, ReelingWindsInAndLiftsTheLureOutAsAMissedBite) {
     EXPECT_EQ(mRod.mEvents[1].mFish, 3);
 }
 
-TEST_F(FishingRodTest, UnstruckBiteIsMissedExactlyOnceWhenTheWindowCloses) {
+TEST_F(FishingRodTest, UnstruckBiteIsMissedExactlyOnceWhenTheGraceAfterTheWindowEnds) {
     putInWater({X, 300.0f}, 400.0f);
     mRod.notifyBite(7, 500.0f);
     mRod.notifyBite(8, 500.0f); // a second fish cannot take a held lure
@@ -181,9 +181,15 @@ TEST_F(FishingRodTest, UnstruckBiteIsMissedExactlyOnceWhenTheWindowCloses) {
     for (int i = 0; i < 4; ++i) {
         step(100);
     }
-    EXPECT_EQ(countEvents(Rod::EVENT_MISSED), 0);
-    EXPECT_TRUE(mRod.isBiting());
+    EXPECT_TRUE(mRod.inStrikeWindow());
     EXPECT_GT(mRod.mTension, 0.2f); // the tip nods
+    step(100);
+    // The window has closed; the fish still holds on through the grace.
+    EXPECT_FALSE(mRod.inStrikeWindow());
+    EXPECT_TRUE(mRod.isBiting());
+    step(100);
+    step(100);
+    EXPECT_EQ(countEvents(Rod::EVENT_MISSED), 0);
     step(100);
     EXPECT_EQ(countEvents(Rod::EVENT_MISSED), 1);
     EXPECT_EQ(mRod.mEvents.back().mFish, 7);
@@ -193,6 +199,30 @@ TEST_F(FishingRodTest, UnstruckBiteIsMissedExactlyOnceWhenTheWindowCloses) {
     EXPECT_EQ(countEvents(Rod::EVENT_MISSED), 1);
     EXPECT_FALSE(mRod.isBiting());
     EXPECT_TRUE(mRod.canBeBitten());
+}
+
+// A strike inside the 0.9 s window hooks; one just after it still hooks through the grace; a later
+// one finds the fish gone.
+TEST_F(FishingRodTest, AStrikeJustAfterTheWindowHooksThroughTheGrace) {
+    struct Case {
+        int mStrikeMs;
+        bool mHooks;
+    };
+    const Case cases[] = {{850, true}, {900 + 200, true}, {900 + 400, false}};
+    for (const Case& c : cases) {
+        mRod.reset(mTip);
+        putInWater({X, 300.0f}, 400.0f);
+        mRod.mEvents.clear();
+        mRod.notifyBite(4, 900.0f);
+        for (int ms = 0; ms < c.mStrikeMs; ms += 50) {
+            step(50);
+        }
+        mRod.strike(mRng);
+        EXPECT_EQ(mRod.mState == Rod::STATE_HOOKED, c.mHooks) << c.mStrikeMs;
+        EXPECT_EQ(countEvents(Rod::EVENT_HOOKED), c.mHooks ? 1 : 0) << c.mStrikeMs;
+        EXPECT_EQ(countEvents(Rod::EVENT_MISSED), c.mHooks ? 0 : 1) << c.mStrikeMs;
+        EXPECT_EQ(mRod.mHookedFish, c.mHooks ? 4 : -1) << c.mStrikeMs;
+    }
 }
 
 TEST_F(FishingRodTest, OnlyAFreeLureUnderWaterCanBeBitten) {

@@ -71,6 +71,32 @@ TEST_F(AshoreTest, TheVillageFlightAndItsFootsteps) {
     EXPECT_FLOAT_EQ(mAshore.y(), -17.0f);
 }
 
+// W and S held together cancel out at either end of a flight: the walker stays on the ground it
+// stands on, and the key left held then takes it onto the flight.
+TEST_F(AshoreTest, BothStairKeysHeldAtAFlightsEndKeepTheWalkerOnTheGround) {
+    struct Case {
+        int mLevel;
+        float mX;
+        bool mUpAfter; // the key still held once the other is let go
+        FootMode mThen;
+    };
+    const Case cases[] = {
+        {1, 427.0f, false, FootMode::STAIRS_DOWN}, // at the top
+        {0, 296.0f, true, FootMode::STAIRS_UP},    // at the bottom
+    };
+    for (const Case& c : cases) {
+        place(1, c.mLevel, c.mX);
+        const float y = mAshore.y();
+        frames(30, 0.0f, true, true);
+        EXPECT_EQ(mAshore.mode(), FootMode::GROUND) << c.mLevel;
+        EXPECT_EQ(mAshore.level(), c.mLevel);
+        EXPECT_EQ(mAshore.x(), c.mX);
+        EXPECT_EQ(mAshore.y(), y);
+        frames(2, 0.0f, c.mUpAfter, !c.mUpAfter);
+        EXPECT_EQ(mAshore.mode(), c.mThen) << c.mLevel;
+    }
+}
+
 TEST_F(AshoreTest, FootstepsOnTheGroundWalkingAndRunning) {
     struct Case {
         int area;
