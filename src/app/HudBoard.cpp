@@ -8,6 +8,8 @@
 
 namespace {
 
+using HudText::Segment;
+
 void Disc(GeometryBatch& batch, float cx, float cy, float r, int segments, SDL_Color c) {
     const float step = 2.0f * PI_F / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
@@ -16,20 +18,6 @@ void Disc(GeometryBatch& batch, float cx, float cy, float r, int segments, SDL_C
         batch.tri({cx, cy}, {cx + r * std::cos(a0), cy + r * std::sin(a0)},
                   {cx + r * std::cos(a1), cy + r * std::sin(a1)}, c, c, c);
     }
-}
-
-// A thin line of quads from a to b.
-void Segment(GeometryBatch& batch, Vec2 a, Vec2 b, float width, SDL_Color c) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float len = std::sqrt(dx * dx + dy * dy);
-    if (len < 0.0001f) {
-        return;
-    }
-    const float nx = -dy / len * width * 0.5f;
-    const float ny = dx / len * width * 0.5f;
-    batch.quad({a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}, c, c,
-               c, c);
 }
 
 void BuildBoard(GeometryBatch& batch, float x, float y) {
@@ -96,6 +84,20 @@ void BuildBoard(GeometryBatch& batch, float x, float y) {
 } // namespace
 
 namespace HudText {
+
+// A thin line of quads from a to b.
+void Segment(GeometryBatch& batch, Vec2 a, Vec2 b, float width, SDL_Color c) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float len = std::sqrt(dx * dx + dy * dy);
+    if (len < 0.0001f) {
+        return;
+    }
+    const float nx = -dy / len * width * 0.5f;
+    const float ny = dx / len * width * 0.5f;
+    batch.quad({a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}, c, c,
+               c, c);
+}
 
 void FramePanel(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color fill) {
     const SDL_Color rule = Rgba(236, 230, 212, 160);

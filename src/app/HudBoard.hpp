@@ -22,6 +22,9 @@ void PaintCatchBoard(const CatchBoardView& board);
 // A dark panel with a light rule along its top and bottom edges, added to the batch.
 void FramePanel(GeometryBatch& batch, float x, float y, float w, float h, SDL_Color fill);
 
+// A thin line of quads from a to b.
+void Segment(GeometryBatch& batch, Vec2 a, Vec2 b, float width, SDL_Color c);
+
 // The panel with its first `shown` lines.
 void PaintCatchList(const SDL_Rect& panel, const std::array<Text*, CATCH_LIST_LINES>& lines, int shown);
 

@@ -12,9 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace {
-
-std::string Format(const char* format, ...) SDL_PRINTF_VARARG_FUNC(1);
+namespace HudText {
 
 std::string Format(const char* format, ...) {
     char buffer[256];
@@ -24,10 +22,6 @@ std::string Format(const char* format, ...) {
     va_end(args);
     return buffer;
 }
-
-} // namespace
-
-namespace HudText {
 
 const char* StatusPlace(bool onFoot, bool southernOcean, float boatX, WorldZone zone) {
     if (onFoot) {

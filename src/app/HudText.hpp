@@ -16,6 +16,9 @@ constexpr int CATCH_LIST_LINES = 14;
 
 namespace HudText {
 
+// printf into a string of at most 255 bytes.
+std::string Format(const char* format, ...) SDL_PRINTF_VARARG_FUNC(1);
+
 // The harbour basin: the status line names it up to here, whatever the zone table says.
 constexpr float HARBOUR_PLACE_MAX_X_PX = 1040.0f;
 constexpr int STATUS_REFRESH_MS = 200;

@@ -33,19 +33,6 @@ void Ellipse(GeometryBatch& batch, float cx, float cy, float rx, float ry, SDL_C
     }
 }
 
-void Stroke(GeometryBatch& batch, Vec2 a, Vec2 b, float width, SDL_Color c) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    const float len = std::sqrt(dx * dx + dy * dy);
-    if (len < 0.0001f) {
-        return;
-    }
-    const float nx = -dy / len * width * 0.5f;
-    const float ny = dx / len * width * 0.5f;
-    batch.quad({a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}, c, c,
-               c, c);
-}
-
 // The net's two catches have no sprite sheet: a small picture of each, in one colour so that the
 // silhouette is the same shape.
 void PaintCrab(GeometryBatch& batch, float cx, float cy, SDL_Color c) {
@@ -54,13 +41,13 @@ void PaintCrab(GeometryBatch& batch, float cx, float cy, SDL_Color c) {
         for (int leg = 0; leg < 3; ++leg) {
             const float lx = cx + s * (6.0f + 5.0f * static_cast<float>(leg));
             const Vec2 knee{lx + s * 8.0f, cy - 2.0f + 3.0f * static_cast<float>(leg)};
-            Stroke(batch, {lx, cy + 4.0f}, knee, 2.2f, c);
-            Stroke(batch, knee, {knee.x + s * 5.0f, knee.y + 10.0f}, 1.8f, c);
+            HudText::Segment(batch, {lx, cy + 4.0f}, knee, 2.2f, c);
+            HudText::Segment(batch, knee, {knee.x + s * 5.0f, knee.y + 10.0f}, 1.8f, c);
         }
         const Vec2 elbow{cx + s * 20.0f, cy - 10.0f};
-        Stroke(batch, {cx + s * 12.0f, cy - 4.0f}, elbow, 3.0f, c);
+        HudText::Segment(batch, {cx + s * 12.0f, cy - 4.0f}, elbow, 3.0f, c);
         Ellipse(batch, elbow.x + s * 4.0f, elbow.y - 5.0f, 6.0f, 4.5f, c);
-        Stroke(batch, {cx + s * 4.0f, cy - 8.0f}, {cx + s * 5.0f, cy - 14.0f}, 1.5f, c);
+        HudText::Segment(batch, {cx + s * 4.0f, cy - 8.0f}, {cx + s * 5.0f, cy - 14.0f}, 1.5f, c);
         Ellipse(batch, cx + s * 5.0f, cy - 15.0f, 1.8f, 1.8f, c);
     }
     Ellipse(batch, cx, cy, 16.0f, 10.0f, c);
@@ -77,7 +64,7 @@ void PaintOctopus(GeometryBatch& batch, float cx, float cy, SDL_Color c) {
             const Vec2 next{cx + spread * (7.0f + 26.0f * t) +
                                 3.0f * std::sin(3.0f * t + static_cast<float>(arm)),
                             cy + 16.0f * t - 6.0f * t * t * std::fabs(spread)};
-            Stroke(batch, prev, next, width, c);
+            HudText::Segment(batch, prev, next, width, c);
             prev = next;
             width *= 0.8f;
         }

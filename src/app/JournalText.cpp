@@ -1,23 +1,11 @@
 #include "JournalText.hpp"
+#include "HudText.hpp"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
-namespace {
-
-std::string Format(const char* format, ...) SDL_PRINTF_VARARG_FUNC(1);
-
-std::string Format(const char* format, ...) {
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
-    va_end(args);
-    return buffer;
-}
-
-} // namespace
+using HudText::Format;
 
 namespace JournalText {
 
