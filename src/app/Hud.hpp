@@ -54,8 +54,7 @@ class Hud {
     void refresh(const Game& game, const HudFrame& frame);
 
     void showMessage(const std::string& text);
-    void showNote(const std::string& text);
-    void clearMessage() { mMessageMs = 0.0f; }
+    void clearMessage() { mLine.clear(); }
     // Messages, and the texts that follow the hold, after a step or a command.
     void react(const Events& events, const Game& game, const HudFrame& frame);
     // Counts down the message and rebuilds the texts the frame shows.
@@ -68,9 +67,9 @@ class Hud {
     void setCatchListOpen(bool open) { mCatchListOpen = open; }
     bool journalOpen() const { return mJournal.open(); }
     void setJournalOpen(bool open) { mJournal.setOpen(open); }
-    bool messageShown() const { return mMessageMs > 0.0f; }
+    bool messageShown() const { return mLine.showing(); }
     // The journal's line under the message (a new species, a record); empty when there is none.
-    const std::string& note() const { return mNoteText; }
+    const std::string& note() const { return mLine.note(); }
     // The last message, shown or faded.
     const std::string& message() const;
     // The pointer, for the hover label.
@@ -108,7 +107,6 @@ class Hud {
     void drawCatchList(const Game& game, const HudFrame& frame);
     void drawPrompt(const Game& game, const HudFrame& frame);
     void drawHallPanel(const HudFrame& frame);
-    void drawMessage(int y) const; // the message and the journal's line under it
     void drawDevPanel(const HudFrame& frame);
 
     Text* mTitle = nullptr;
@@ -116,7 +114,6 @@ class Hud {
     Text* mHelpHint = nullptr;
     Text* mGearLine = nullptr;
     Text* mClock = nullptr;
-    Text* mMessage = nullptr;
     Text* mBite = nullptr;
     Text* mDrillLabel = nullptr;
     Text* mBrake = nullptr;
@@ -124,7 +121,6 @@ class Hud {
     Text* mPortal = nullptr;
     Text* mHallSign = nullptr;
     Text* mFootPrompt = nullptr;
-    Text* mNote = nullptr;
     std::array<Text*, 2> mBoardLines{};
     std::array<Text*, 2> mBoardShadows{};
     std::array<Text*, CATCH_LIST_LINES> mCatchList{};
@@ -134,9 +130,6 @@ class Hud {
 
     bool mCatchListOpen = false;
     bool mTouchLayout = false;
-    float mMessageMs = 0.0f;
-    std::string mMessageText;
-    std::string mNoteText;
     int mRefreshMs = 0;
     // Change keys: a text is rebuilt only when what it shows has changed.
     int mShownClockMinute = -1;
@@ -149,6 +142,7 @@ class Hud {
     int mShownDevKey = -99999;
     int mShownPortalWorld = -1;
     std::array<int, 10> mHallKey{-1}; // hold count and cents, purse, gear levels, world, layout, language
+    MessageLine mLine;
     HelpPanel mHelp;
     JournalPanel mJournal;
     HoverLabel mHover;

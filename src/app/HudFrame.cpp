@@ -44,9 +44,7 @@ void Hud::updatePaused(const Game& game, const HudFrame& frame) {
 }
 
 void Hud::update(int dtMs, const Game& game, const HudFrame& frame) {
-    if (mMessageMs > 0.0f) {
-        mMessageMs -= static_cast<float>(dtMs);
-    }
+    mLine.update(static_cast<float>(dtMs));
     updateClock(game);
     // The texts the draw passes show are brought up to date here, so that drawing only reads.
     updateDragText(game);
@@ -148,23 +146,23 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
 
     drawBiteNotice(game);
     drawDragFlash(game);
-    const bool message = mMessageMs > 0.0f && mMessage;
+    const bool message = mLine.visible();
     // The journal is never shown over the hall's panel.
     const bool journal = mJournal.open() && !game.hallOpen();
     if (message && !game.hallOpen() && !journal) {
-        drawMessage(mMessage->mDest.y);
+        mLine.draw(mLine.shownY());
     }
 
     if (game.hallOpen()) {
         drawHallPanel(frame);
         // The panel would hide the answer to a sale or purchase: show it just below the panel.
         if (message) {
-            drawMessage(HALL_MESSAGE_Y);
+            mLine.draw(HALL_MESSAGE_Y);
         }
     } else if (journal) {
         mJournal.draw(game);
         if (message) {
-            drawMessage(JournalText::LayoutFor(W, H).mMessageY);
+            mLine.draw(JournalText::LayoutFor(W, H).mMessageY);
         }
     } else if (!touchLayout) {
         // The on-foot prompt (on foot, or where one can go ashore) comes first.
@@ -187,15 +185,4 @@ void Hud::draw(const Game& game, const HudFrame& frame, const TouchControls& tou
         mHelp.draw();
     }
     mHover.draw(frame, hoverBlocked(game));
-}
-
-void Hud::drawMessage(int y) const {
-    const int shownY = mMessage->mDest.y;
-    mMessage->setPosition(mMessage->mDest.x, y);
-    HudText::DrawShadowed(mMessage);
-    mMessage->setPosition(mMessage->mDest.x, shownY);
-    if (mNote && !mNoteText.empty()) {
-        mNote->setPosition((GlobalScreenWidth - mNote->mDest.w) / 2, y + HUD_NOTE_BELOW_PX);
-        HudText::DrawShadowed(mNote);
-    }
 }

@@ -35,6 +35,32 @@ class HelpPanel {
     bool mOpen = false;
 };
 
+// The message line in the middle of the screen, shown for a while, and the journal's line under it.
+class MessageLine {
+  public:
+    void createTexts();
+    void destroyTexts();
+    void show(const std::string& text);
+    // A journal line belongs to the message of its catch.
+    void showNote(const std::string& text);
+    void clearNote() { mNoteText.clear(); }
+    void clear() { mLeftMs = 0.0f; }
+    void update(float dtMs);
+    bool showing() const { return mLeftMs > 0.0f; }
+    bool visible() const { return showing() && mText; }
+    const std::string& text() const { return mTextShown; }
+    const std::string& note() const { return mNoteText; }
+    int shownY() const { return mText ? mText->mDest.y : 0; }
+    void draw(int y) const;
+
+  private:
+    Text* mText = nullptr;
+    Text* mNote = nullptr;
+    std::string mTextShown;
+    std::string mNoteText;
+    float mLeftMs = 0.0f;
+};
+
 // The name of whatever is under the mouse pointer, shown after a short rest.
 class HoverLabel {
   public:

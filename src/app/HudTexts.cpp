@@ -45,8 +45,7 @@ void Hud::createTexts() {
     }
     mBite = MakeText(0, 0, 24, 255, 214, 120, 255);
     mHover.createText();
-    mMessage = MakeBlankText(0, 140, 18, 240, 236, 220, 240);
-    mNote = MakeBlankText(0, 140 + HUD_NOTE_BELOW_PX, 18, 255, 214, 120, 250);
+    mLine.createTexts();
     mJournal.createTexts();
     mDrillLabel = MakeText(0, 0, 13, 220, 220, 210, 220);
     mBrake = MakeBlankText(0, 0, 13, 220, 220, 210, 220);
@@ -70,12 +69,13 @@ void Hud::createTexts() {
 }
 
 void Hud::destroyTexts() {
-    for (Text** text : {&mTitle, &mStatus, &mHelpHint, &mGearLine, &mClock, &mBite, &mMessage, &mDrillLabel,
-                        &mBrake, &mDragFlashText, &mPortal, &mHallSign, &mFootPrompt, &mNote}) {
+    for (Text** text : {&mTitle, &mStatus, &mHelpHint, &mGearLine, &mClock, &mBite, &mDrillLabel, &mBrake,
+                        &mDragFlashText, &mPortal, &mHallSign, &mFootPrompt}) {
         DeleteText(*text);
     }
     mHelp.destroyTexts();
     mJournal.destroyTexts();
+    mLine.destroyTexts();
     mHover.destroyText();
     for (int i = 0; i < 2; ++i) {
         DeleteText(mBoardLines[i]);
@@ -138,25 +138,11 @@ void Hud::refresh(const Game& game, const HudFrame& frame) {
 }
 
 void Hud::showMessage(const std::string& text) {
-    mMessageText = text;
-    if (!mMessage) {
-        return;
-    }
-    mMessage->updateText("%s", text.c_str());
-    mMessage->setPosition((GlobalScreenWidth - mMessage->mDest.w) / 2, 140);
-    mMessageMs = HUD_MESSAGE_MS;
-}
-
-void Hud::showNote(const std::string& text) {
-    mNoteText = text;
-    mMessageMs = HUD_MESSAGE_MS;
-    if (mNote) {
-        mNote->updateText("%s", text.c_str());
-    }
+    mLine.show(text);
 }
 
 const std::string& Hud::message() const {
-    return mMessageText;
+    return mLine.text();
 }
 
 void Hud::react(const Events& events, const Game& game, const HudFrame& frame) {
@@ -165,9 +151,9 @@ void Hud::react(const Events& events, const Game& game, const HudFrame& frame) {
     }
     // A journal line stays with the message of its catch; a later message alone takes it away.
     if (!events.mNotes.empty()) {
-        showNote(events.mNotes.back());
+        mLine.showNote(events.mNotes.back());
     } else if (!events.mMessages.empty()) {
-        mNoteText.clear();
+        mLine.clearNote();
     }
     if (events.mHoldChanged) {
         updateBoard(game);
